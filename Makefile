@@ -1,0 +1,34 @@
+# Korva: `make run` starts the standalone program, `make test` runs every test.
+# Both install what is missing first (Debian 12, as root).
+
+BUILD_DIR ?= build
+JOBS ?= 2
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+
+.PHONY: all deps configure build run test bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD_DIR)/build.ninja:
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+
+configure: deps $(BUILD_DIR)/build.ninja
+
+build: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+run: build
+	@scripts/run-standalone $(BUILD_DIR)
+
+test: build
+	tests/support/with-xvfb ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+bench: build
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target korva_bench
+	$(BUILD_DIR)/bench/korva_bench
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,58 @@
+#pragma once
+// Reusable base for audio processors: parameter listening, undo history, the
+// per-user settings file with the UI scale, a short message log that windows
+// draw, and the program-text interface.
+
+#include "param_records.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <array>
+#include <mutex>
+#include <vector>
+
+class dorvane_dsp : public juce::AudioProcessor,
+                    public juce::AudioProcessorValueTreeState::Listener
+{
+public:
+    static constexpr int log_size = 20;
+
+    dorvane_dsp (const BusesProperties& layout, juce::AudioProcessorValueTreeState* tree_);
+    ~dorvane_dsp() override = default;
+
+    /** Configures the per-user settings file and reads "UIScale" from it. */
+    void init_user_settings();
+    /** Stores the UI scale and writes it to the settings file. */
+    void set_ui_scale (double scale);
+
+    /** Appends a time-stamped line to the message log. */
+    void log_message (const juce::String& message);
+    /** A copy of the joined log, newest line last. */
+    juce::String get_log_text() const;
+
+    void add_param_listener (const juce::String& id);
+    void remove_param_listeners();
+
+    virtual juce::String get_preset_text (int index, char separator);
+    virtual void set_preset_text (juce::String text, int index, char separator, bool log_errors);
+    virtual bool is_preset_text (juce::String text, char separator);
+
+    /** The folder that holds the per-user settings file of a product. */
+    static juce::File user_settings_folder (const juce::String& product_name);
+
+    juce::AudioProcessorValueTreeState* tree;
+    double ui_scale_factor = -1.0;
+    juce::ApplicationProperties user_props;
+    juce::UndoManager undo_manager;
+
+    mutable std::mutex log_lock;
+    juce::String log_text;
+    std::array<juce::String, log_size> log_lines;
+    int log_cursor = 0;
+
+    std::vector<juce::String> listened_ids;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (dorvane_dsp)
+};

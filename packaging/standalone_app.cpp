@@ -1,0 +1,87 @@
+// The standalone program: JUCE's standalone window and holder, with Korva's
+// identity, its settings in the processor's per-user settings file, and the
+// audio input live from the first start.
+
+#include "dorvane_dsp.h"
+#include "korva_identity.h"
+
+#include <juce_audio_devices/juce_audio_devices.h>
+#include <juce_audio_utils/juce_audio_utils.h>
+#include <juce_gui_extra/juce_gui_extra.h>
+
+#include <juce_audio_plugin_client/Standalone/juce_StandaloneFilterWindow.h>
+
+namespace korva
+{
+class standalone_app : public juce::JUCEApplication
+{
+public:
+    standalone_app()
+    {
+        juce::PropertiesFile::Options options;
+        options.applicationName = identity::product_name;
+        options.filenameSuffix = ".settings";
+        options.osxLibrarySubFolder = "Application Support";
+       #if JUCE_LINUX || JUCE_BSD
+        // The same folder the processor resolves, so both share one file.
+        options.folderName = dorvane_dsp::user_settings_folder (identity::product_name).getFullPathName();
+       #else
+        options.folderName = "";
+       #endif
+        properties.setStorageParameters (options);
+    }
+
+    const juce::String getApplicationName() override { return identity::product_name; }
+    const juce::String getApplicationVersion() override { return identity::version; }
+    bool moreThanOneInstanceAllowed() override { return true; }
+    void anotherInstanceStarted (const juce::String&) override {}
+
+    void initialise (const juce::String&) override
+    {
+        window = std::make_unique<juce::StandaloneFilterWindow> (
+            getApplicationName(),
+            juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
+            properties.getUserSettings(), false, juce::String(), nullptr,
+            juce::Array<juce::StandalonePluginHolder::PluginInOuts>(), false);
+
+        // JUCE's holder mutes the input to avoid feedback; the processor already
+        // silences its output, and a muted input would leave the display blind.
+        window->getPluginHolder()->getMuteInputValue().setValue (false);
+        window->setVisible (true);
+    }
+
+    void shutdown() override
+    {
+        window = nullptr;
+        properties.saveIfNeeded();
+    }
+
+    void systemRequestedQuit() override
+    {
+        if (window != nullptr)
+            window->pluginHolder->savePluginState();
+
+        if (juce::ModalComponentManager::getInstance()->cancelAllModalComponents())
+        {
+            juce::Timer::callAfterDelay (100, [] {
+                if (auto* app = juce::JUCEApplicationBase::getInstance())
+                    app->systemRequestedQuit();
+            });
+        }
+        else
+        {
+            quit();
+        }
+    }
+
+private:
+    juce::ApplicationProperties properties;
+    std::unique_ptr<juce::StandaloneFilterWindow> window;
+};
+} // namespace korva
+
+juce::JUCEApplicationBase* juce_CreateApplication();
+juce::JUCEApplicationBase* juce_CreateApplication()
+{
+    return new korva::standalone_app();
+}

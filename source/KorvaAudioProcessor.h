@@ -1,0 +1,83 @@
+#pragma once
+// The audio processor of both deliverables: ten parameters, 20 programs and the
+// capture of incoming audio into the store that the editor draws.
+
+#include "capture_store.h"
+#include "dorvane_dsp.h"
+#include "korva_parameters.h"
+
+#include <array>
+#include <atomic>
+
+class KorvaAudioProcessorSettings;
+
+class KorvaAudioProcessor : public dorvane_dsp
+{
+public:
+    static constexpr int program_count = 20;
+
+    KorvaAudioProcessor();
+    ~KorvaAudioProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    using juce::AudioProcessor::processBlock;
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+    bool isMidiEffect() const override { return false; }
+
+    bool hasEditor() const override { return true; }
+    juce::AudioProcessorEditor* createEditor() override;
+
+    int getNumPrograms() override { return program_count; }
+    int getCurrentProgram() override { return current_program; }
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& name) override;
+
+    void getStateInformation (juce::MemoryBlock& dest) override;
+    void setStateInformation (const void* data, int size) override;
+
+    void parameterChanged (const juce::String& id, float value) override;
+
+    /** Sizes the capture store for the current channel count and sample rate. */
+    void resize_capture();
+
+    /** Slots per channel for a sample rate: (rate / 30) × 2 + 800. */
+    static int capture_length_for (int rate) { return (rate / 30) * 2 + 800; }
+
+    juce::AudioProcessorValueTreeState tree_state;
+    const int format_version = 1;
+    const int param_count = korva::param_total;
+
+    /** The capture store with its handshake: capture_fresh, write_position,
+        capture_length, fill_count, the slots and their RMS marks. */
+    capture_store store;
+    std::atomic<int> blocks_unread { 0 };
+    std::atomic<int> editor_height { 400 };
+    std::atomic<int> settings_x { -999 };
+    std::atomic<int> settings_y { -999 };
+    std::atomic<bool> settings_open { false };
+    KorvaAudioProcessorSettings* settings_window = nullptr;
+    preset_record live;
+    param_table table;
+    int current_program = 0;
+    int channel_count = 0;
+    std::atomic<int> sample_rate { 44100 };
+    int block_size = 0;
+    std::array<preset_record, program_count> programs;
+
+    /** The standalone program silences what it captured, so that listening
+        to an input never feeds back to the output. */
+    bool silence_output;
+
+private:
+    bool rms_condition();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvaAudioProcessor)
+};
