@@ -32,3 +32,6 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+fuzz: deps
+	scripts/run-fuzz

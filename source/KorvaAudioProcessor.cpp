@@ -202,29 +202,6 @@ void KorvaAudioProcessor::parameterChanged (const juce::String& id, float value)
     }
 }
 
-void KorvaAudioProcessor::setCurrentProgram (int)
-{
-}
-
-const juce::String KorvaAudioProcessor::getProgramName (int index)
-{
-    return juce::isPositiveAndBelow (index, program_count) ? programs[(size_t) index].name : juce::String();
-}
-
-void KorvaAudioProcessor::changeProgramName (int index, const juce::String& name)
-{
-    if (juce::isPositiveAndBelow (index, program_count))
-        programs[(size_t) index].name = name;
-}
-
-void KorvaAudioProcessor::getStateInformation (juce::MemoryBlock&)
-{
-}
-
-void KorvaAudioProcessor::setStateInformation (const void*, int)
-{
-}
-
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
     return new KorvaAudioProcessor();

@@ -45,6 +45,9 @@ public:
 
     void parameterChanged (const juce::String& id, float value) override;
 
+    juce::String get_preset_text (int index, char separator) override;
+    void set_preset_text (juce::String text, int index, char separator, bool log_errors) override;
+
     /** Sizes the capture store for the current channel count and sample rate. */
     void resize_capture();
 
@@ -78,6 +81,8 @@ public:
 
 private:
     bool rms_condition();
+    /** Sends every value of a program to the host-facing parameters. */
+    void send_program_to_host (int index);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvaAudioProcessor)
 };

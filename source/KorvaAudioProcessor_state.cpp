@@ -1,0 +1,75 @@
+// The state blob that a host keeps with its project: a header of six lines,
+// then the name and program text of every program, one per line, and a zero
+// byte. Reading is forgiving: a bad header line stops the reading but keeps
+// what came before, a bad program keeps its values, and every problem is
+// written to the message log.
+
+#include "KorvaAudioProcessor.h"
+#include "strict_number.h"
+#include "text_fields.h"
+
+namespace
+{
+/** A program name on one line: line breaks inside it would shift every later line. */
+std::string one_line (const juce::String& name)
+{
+    return name.replaceCharacter ('\n', ' ').replaceCharacter ('\r', ' ').toStdString();
+}
+} // namespace
+
+void KorvaAudioProcessor::getStateInformation (juce::MemoryBlock& dest)
+{
+    std::string text;
+    for (int value : { format_version, editor_height.load(), settings_x.load(), settings_y.load(),
+                       settings_open.load() ? 1 : 0, current_program })
+        text += std::to_string (value) + "\n";
+
+    for (int k = 0; k < getNumPrograms(); ++k)
+    {
+        text += one_line (programs[(size_t) k].name) + "\n";
+        text += get_preset_text (k, ',').toStdString() + "\n";
+    }
+
+    juce::MemoryOutputStream out (dest, false);
+    out.write (text.data(), text.size());
+    out.writeByte (0);
+}
+
+void KorvaAudioProcessor::setStateInformation (const void* data, int size)
+{
+    const auto decoded = data != nullptr && size > 0 ? juce::String::createStringFromData (data, size) : juce::String();
+    dorvane::text_fields lines (decoded.toRawUTF8()); // up to the first zero byte
+
+    try
+    {
+        dorvane::strict_int (lines.next ('\n'));
+        editor_height = dorvane::strict_int (lines.next ('\n'));
+        settings_x = dorvane::strict_int (lines.next ('\n'));
+        settings_y = dorvane::strict_int (lines.next ('\n'));
+        settings_open = dorvane::strict_int (lines.next ('\n')) > 0.5;
+
+        const int program = dorvane::strict_int (lines.next ('\n'));
+        if (! juce::isPositiveAndBelow (program, program_count))
+            throw dorvane::conversion_error ("current program out of range");
+        current_program = program;
+
+        for (int k = 0; k < program_count; ++k)
+        {
+            auto name = lines.next ('\n');
+            if (! name.empty() && name.back() == '\r')
+                name.pop_back(); // a blob whose lines end in "\r\n"
+            programs[(size_t) k].name = juce::String::fromUTF8 (name.data(), (int) name.size());
+            set_preset_text (juce::String::fromUTF8 (lines.next ('\n').c_str()), k, ',', true);
+        }
+    }
+    catch (const std::exception& e)
+    {
+        log_message (juce::String ("Error loading saved data: ") + e.what());
+    }
+    catch (...)
+    {
+        log_message ("Error loading saved data");
+    }
+
+    send_program_to_host (current_program);
+}

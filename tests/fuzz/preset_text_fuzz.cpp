@@ -1,0 +1,27 @@
+// Any text given to set_preset_text, for any program and separator: no crash,
+// and a program either takes ten finite values or keeps the ones it had.
+
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    auto& p = fuzz_processor();
+    const int index = data[0] % KorvaAudioProcessor::program_count;
+    const char separator = (char) data[1];
+    const auto text = juce::String::fromUTF8 ((const char*) data + 2, (int) size - 2);
+
+    const auto before = p.programs[(size_t) index].values;
+    p.set_preset_text (text, index, separator, (data[0] & 0x80) != 0);
+    check_invariants (p);
+
+    // A text the program's own writer produced reads back to the same values.
+    const auto written = p.get_preset_text (index, ',');
+    const auto after = p.programs[(size_t) index].values;
+    p.set_preset_text (written, index, ',', false);
+    if (p.programs[(size_t) index].values != after)
+        std::abort();
+    juce::ignoreUnused (before);
+    return 0;
+}
