@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace
 {
 const char* const default_text = "1,0,0.4,0.4,0,0,1,1,0.54,0.9,0.65,";
@@ -32,12 +34,13 @@ struct text_case
     const char* text;
     bool log_errors;
     const char* logged;     // the message after the time, "" when nothing is logged
-    float expected_values[10];
+    std::array<float, 10> expected_values;
 };
 
 void PrintTo (const text_case& c, std::ostream* os) { *os << c.name; }
 
-constexpr float untouched[10] = { 0.2f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f };
+// What program 4 holds before each case; a failed text leaves it so.
+constexpr std::array<float, 10> kept = { 0.2f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f };
 
 class SetPresetText : public testing::TestWithParam<text_case> {};
 
@@ -46,12 +49,12 @@ TEST_P (SetPresetText, StoresValuesOrKeepsTheProgramAndLogs)
     const auto& c = GetParam();
     KorvaAudioProcessor p;
     for (int i = 0; i < 10; ++i)
-        p.programs[4].values[(size_t) i] = untouched[i];
+        p.programs[4].values[(size_t) i] = kept[(size_t) i];
 
     p.set_preset_text (c.text, 4, ',', c.log_errors);
 
     for (int i = 0; i < 10; ++i)
-        EXPECT_FLOAT_EQ (p.programs[4].values[(size_t) i], c.expected_values[i]) << "value " << i;
+        EXPECT_FLOAT_EQ (p.programs[4].values[(size_t) i], c.expected_values[(size_t) i]) << "value " << i;
     if (*c.logged == 0)
         EXPECT_TRUE (p.get_log_text().isEmpty()) << p.get_log_text();
     else
@@ -63,21 +66,15 @@ TEST_P (SetPresetText, StoresValuesOrKeepsTheProgramAndLogs)
 INSTANTIATE_TEST_SUITE_P (Texts, SetPresetText, testing::Values (
     text_case { "defaults", "1,0,0.4,0.4,0,0,1,1,0.54,0.9,0.65,", true, "", { 0, 0.4f, 0.4f, 0, 0, 1, 1, 0.54f, 0.9f, 0.65f } },
     text_case { "blanks_around", "  1,1,1,1,1,1,1,1,1,1,1,\n", true, "", { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 } },
-    text_case { "bad_version", "x,1,2", true, "Error loading saved data: invalid stoi argument",
-                { 0.2f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f } },
-    text_case { "runs_out_of_fields", "1,0,0.4,", true, "Error loading saved data: invalid stof argument",
-                { 0.2f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f } },
-    text_case { "runs_out_silently", "1,0,0.4,", false, "", { 0.2f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f } },
+    text_case { "bad_version", "x,1,2", true, "Error loading saved data: invalid stoi argument", kept },
+    text_case { "runs_out_of_fields", "1,0,0.4,", true, "Error loading saved data: invalid stof argument", kept },
+    text_case { "runs_out_silently", "1,0,0.4,", false, "", kept },
     text_case { "last_field_repeats", "1,0.5", false, "", { 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f } },
     text_case { "trailing_text_ignored", "1,0.5abc", true, "", { 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f } },
-    text_case { "version_out_of_range", "99999999999,0.5,", true, "Error loading saved data: stoi argument out of range",
-                { 0.2f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f } },
-    text_case { "value_out_of_range", "1,1e99,", true, "Error loading saved data: stof argument out of range",
-                { 0.2f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f } },
-    text_case { "not_a_number", "1,0.5,nan,", true, "Error loading saved data: invalid stof argument",
-                { 0.2f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f } },
-    text_case { "infinite", "1,inf,", true, "Error loading saved data: invalid stof argument",
-                { 0.2f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f } }),
+    text_case { "version_out_of_range", "99999999999,0.5,", true, "Error loading saved data: stoi argument out of range", kept },
+    text_case { "value_out_of_range", "1,1e99,", true, "Error loading saved data: stof argument out of range", kept },
+    text_case { "not_a_number", "1,0.5,nan,", true, "Error loading saved data: invalid stof argument", kept },
+    text_case { "infinite", "1,inf,", true, "Error loading saved data: invalid stof argument", kept }),
     [] (const auto& test) { return std::string (test.param.name); });
 
 TEST (ProgramText, CurrentProgramReachesTheHostAndRunningValues)
