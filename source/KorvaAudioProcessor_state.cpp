@@ -7,6 +7,7 @@
 #include "KorvaAudioProcessor.h"
 #include "strict_number.h"
 #include "text_fields.h"
+#include "utf8_text.h"
 
 namespace
 {
@@ -14,6 +15,22 @@ namespace
 std::string one_line (const juce::String& name)
 {
     return name.replaceCharacter ('\n', ' ').replaceCharacter ('\r', ' ').toStdString();
+}
+/** The blob as UTF-8 text up to its first zero byte. A blob that starts with
+    a UTF-16 byte-order mark is read as UTF-16; anything else as UTF-8, where
+    malformed bytes (a damaged or foreign blob) become U+FFFD. */
+std::string state_text (const void* data, int size)
+{
+    if (data == nullptr || size <= 0)
+        return {};
+
+    const auto* bytes = static_cast<const juce::uint8*> (data);
+    if (size >= 2 && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes)
+                      || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (bytes)))
+        return juce::String::createStringFromData (data, size).toStdString();
+
+    size_t skip = size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (bytes) ? 3 : 0;
+    return dorvane::well_formed_utf8 (static_cast<const char*> (data) + skip, (size_t) size - skip);
 }
 } // namespace
 
@@ -37,8 +54,7 @@ void KorvaAudioProcessor::getStateInformation (juce::MemoryBlock& dest)
 
 void KorvaAudioProcessor::setStateInformation (const void* data, int size)
 {
-    const auto decoded = data != nullptr && size > 0 ? juce::String::createStringFromData (data, size) : juce::String();
-    dorvane::text_fields lines (decoded.toRawUTF8()); // up to the first zero byte
+    dorvane::text_fields lines (state_text (data, size));
 
     try
     {

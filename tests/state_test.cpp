@@ -216,6 +216,31 @@ TEST (State, Utf16BlobWithByteOrderMarkIsRead)
     EXPECT_TRUE (b.get_log_text().isEmpty()) << b.get_log_text();
 }
 
+TEST (State, MalformedUtf8IsReadWithoutReadingPastTheBlob)
+{
+    // Inputs that once made the reader walk past the end of the bytes.
+    const std::string blobs[] = {
+        "\x82\x82\xfc\xfc",
+        "1\n400\n0\n0\n0\n0\n\xf4\x90\x80\x80name\n1,0.5,\n\xe0\x80",
+        std::string ("1\n\xc3", 3),
+    };
+    for (auto& blob : blobs)
+    {
+        KorvaAudioProcessor p;
+        juce::HeapBlock<char> exact (blob.size()); // no slack after the bytes
+        memcpy (exact.get(), blob.data(), blob.size());
+        p.setStateInformation (exact.get(), (int) blob.size());
+        for (auto& program : p.programs)
+            EXPECT_TRUE (juce::CharPointer_UTF8::isValidString (program.name.toRawUTF8(), 1 << 20)) << program.name;
+    }
+
+    KorvaAudioProcessor p;
+    const std::string named = "1\n400\n0\n0\n0\n0\nA\xff" "B\n1,0.5\n";
+    load (p, named);
+    EXPECT_EQ (p.programs[0].name, juce::CharPointer_UTF8 ("A\xef\xbf\xbd" "B"));
+    EXPECT_FLOAT_EQ (p.programs[0].values[korva::p_time], 0.5f);
+}
+
 TEST (State, LoadingSendsToHostEvenWhenTheHostAlreadyHoldsTheValue)
 {
     KorvaAudioProcessor p;

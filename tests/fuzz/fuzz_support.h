@@ -10,7 +10,10 @@
 
 inline KorvaAudioProcessor& fuzz_processor()
 {
-    static juce::ScopedJuceInitialiser_GUI runtime;
+    // Never destroyed: the fuzzer ends the process with exit(), and JUCE's
+    // shutdown must not run after its own statics are gone.
+    static auto* runtime = new juce::ScopedJuceInitialiser_GUI();
+    juce::ignoreUnused (runtime);
     static const bool home_ready = [] {
         ::unsetenv ("XDG_CONFIG_HOME");
         auto home = juce::File::createTempFile ("korva-fuzz-home");
@@ -19,8 +22,8 @@ inline KorvaAudioProcessor& fuzz_processor()
         return true;
     }();
     juce::ignoreUnused (home_ready);
-    static KorvaAudioProcessor processor;
-    return processor;
+    static auto* processor = new KorvaAudioProcessor();
+    return *processor;
 }
 
 /** Aborts when the processor holds something no load may leave behind. */

@@ -2,6 +2,7 @@
 // and a program either takes ten finite values or keeps the ones it had.
 
 #include "fuzz_support.h"
+#include "utf8_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
@@ -10,9 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     auto& p = fuzz_processor();
     const int index = data[0] % KorvaAudioProcessor::program_count;
     const char separator = (char) data[1];
-    const auto text = juce::String::fromUTF8 ((const char*) data + 2, (int) size - 2);
+    // Program text reaches the processor as a well-formed string (the state
+    // reader makes it one), so the fuzzer hands it one too.
+    const auto text = juce::String::fromUTF8 (dorvane::well_formed_utf8 ((const char*) data + 2, size - 2).c_str());
 
-    const auto before = p.programs[(size_t) index].values;
     p.set_preset_text (text, index, separator, (data[0] & 0x80) != 0);
     check_invariants (p);
 
@@ -22,6 +24,5 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     p.set_preset_text (written, index, ',', false);
     if (p.programs[(size_t) index].values != after)
         std::abort();
-    juce::ignoreUnused (before);
     return 0;
 }
