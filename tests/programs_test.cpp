@@ -77,6 +77,23 @@ INSTANTIATE_TEST_SUITE_P (Texts, SetPresetText, testing::Values (
     text_case { "infinite", "1,inf,", true, "Error loading saved data: invalid stof argument", kept }),
     [] (const auto& test) { return std::string (test.param.name); });
 
+TEST (ProgramText, FuzzedTextsKeepTheirValuesAndWriteStableText)
+{
+    // Inputs that the fuzzer once stopped on.
+    struct fuzzed { const char* text; char separator; };
+    for (auto c : { fuzzed { "1,5,0.4,0.4\003,0,0,1,1,0.56666666666", ',' },
+                    fuzzed { "\xef\xbf\xbd\xef\xbf\xbd", '\xfc' } })
+    {
+        KorvaAudioProcessor p;
+        p.set_preset_text (juce::String::fromUTF8 (c.text), 3, c.separator, true);
+        const auto written = p.get_preset_text (3, ',');
+        p.set_preset_text (written, 3, ',', true);
+        EXPECT_EQ (p.get_preset_text (3, ','), written) << c.text;
+        for (auto v : p.programs[3].values)
+            EXPECT_TRUE (std::isfinite (v));
+    }
+}
+
 TEST (ProgramText, CurrentProgramReachesTheHostAndRunningValues)
 {
     KorvaAudioProcessor p;
