@@ -1,4 +1,5 @@
-"""A small PNG writer for the asset generators: 8-bit RGB and paletted images."""
+"""Writes PNG files with nothing but the standard library, byte for byte the
+same on every run (no time stamps, fixed compression level)."""
 
 import struct
 import zlib
@@ -9,14 +10,18 @@ def _chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def _png(width, height, bit_depth, colour_type, rows, extra_chunks=()):
+def write_png(path, width, height, bit_depth, colour_type, rows, palette=None):
+    """rows: one bytes object per image row, already packed for the given bit
+    depth and colour type (0 grey, 2 RGB, 3 paletted); each gets filter byte 0.
+    palette: (r, g, b) entries for colour type 3."""
+    raw = b"".join(b"\x00" + bytes(row) for row in rows)
     header = struct.pack(">IIBBBBB", width, height, bit_depth, colour_type, 0, 0, 0)
-    raw = b"".join(b"\x00" + row for row in rows)
-    out = b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header)
-    for kind, data in extra_chunks:
-        out += _chunk(kind, data)
-    out += _chunk(b"IDAT", zlib.compress(raw, 9)) + _chunk(b"IEND", b"")
-    return out
+    data = b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header)
+    if palette is not None:
+        data += _chunk(b"PLTE", b"".join(bytes(c) for c in palette))
+    data += _chunk(b"IDAT", zlib.compress(raw, 9)) + _chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
 
 
 def write_rgb(path, width, height, pixel):
@@ -27,8 +32,7 @@ def write_rgb(path, width, height, pixel):
         for x in range(width):
             row.extend(pixel(x, y))
         rows.append(bytes(row))
-    with open(path, "wb") as f:
-        f.write(_png(width, height, 8, 2, rows))
+    write_png(path, width, height, 8, 2, rows)
 
 
 def write_paletted(path, width, height, palette, index, bit_depth):
@@ -45,6 +49,4 @@ def write_paletted(path, width, height, palette, index, bit_depth):
                 byte |= value << (8 - bit_depth * (i + 1))
             row.append(byte)
         rows.append(bytes(row))
-    plte = b"".join(bytes(c) for c in palette)
-    with open(path, "wb") as f:
-        f.write(_png(width, height, bit_depth, 3, rows, [(b"PLTE", plte)]))
+    write_png(path, width, height, bit_depth, 3, rows, palette)

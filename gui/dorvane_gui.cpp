@@ -1,0 +1,189 @@
+#include "dorvane_gui.h"
+
+#include "dorvane_images.h"
+#include "gl_quad.h"
+#include "shader_build.h"
+
+using namespace juce::gl;
+
+dorvane_gui::dorvane_gui (juce::Component* component_, dorvane_dsp* dsp_,
+                          int display_width_, int display_height_, float default_scale_, bool banner_)
+    : display_width (display_width_),
+      display_height (display_height_),
+      banner (banner_),
+      default_scale (default_scale_),
+      dsp (dsp_),
+      component (component_),
+      banner_png { dorvane_images::banner_pngSize, dorvane_images::banner_png }
+{
+}
+
+dorvane_gui::~dorvane_gui() = default;
+
+void dorvane_gui::start()
+{
+    fix_ui_scale();
+    component->setOpaque (true);
+    context.setRenderer (this);
+    context.setOpenGLVersionRequired (juce::OpenGLContext::openGL3_2);
+    context.attachTo (*component);
+    startTimer (33);
+}
+
+void dorvane_gui::shutdown()
+{
+    for (auto& id : parameter_ids)
+        dsp->tree->removeParameterListener (id, this);
+    stopTimer();
+    context.detach();
+}
+
+void dorvane_gui::listen (const juce::String& parameter_id)
+{
+    dsp->tree->addParameterListener (parameter_id, this);
+    parameter_ids.push_back (parameter_id);
+}
+
+std::shared_ptr<juce::OpenGLShaderProgram> dorvane_gui::build_program (const juce::String& vertex_source,
+                                                                       const juce::String& fragment_source)
+{
+    auto program = std::make_shared<juce::OpenGLShaderProgram> (context);
+    compile_program (*program, vertex_source, fragment_source);
+    shader_programs.push_back (program);
+    return program;
+}
+
+void dorvane_gui::load_texture (juce::OpenGLTexture& texture, const void* data, int size,
+                                int min_filter, int mag_filter, int wrap_s, int wrap_t)
+{
+    texture.loadImage (juce::ImageCache::getFromMemory (data, size));
+    glBindTexture (GL_TEXTURE_2D, texture.getTextureID());
+    set_texture_sampling (min_filter, mag_filter, wrap_s, wrap_t);
+    textures.push_back (&texture);
+}
+
+void dorvane_gui::add_frame_buffer (juce::OpenGLFrameBuffer& frame_buffer, int width, int height,
+                                    bool scale_width, bool scale_height)
+{
+    frame_buffers.push_back ({ &frame_buffer, width, height, scale_width, scale_height,
+                               GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE, false });
+}
+
+void dorvane_gui::resize_frame_buffer (juce::OpenGLFrameBuffer& frame_buffer, int width, int height)
+{
+    for (auto& entry : frame_buffers)
+    {
+        if (entry.frame_buffer != &frame_buffer)
+            continue;
+        entry.width = width;
+        entry.height = height;
+        entry.changed = true;
+        frame_buffers_changed = true;
+    }
+}
+
+void dorvane_gui::add_text_renderer (text_renderer& renderer)
+{
+    // These first viewports hold until the first layout pass.
+    if (renderer.logical)
+        renderer.init_gl (&context, banner_share, 368, 334, render_scale);
+    else
+        renderer.init_gl (&context, banner_share, component->getWidth(), component->getHeight(), 0.0f);
+    text_renderers.push_back (&renderer);
+}
+
+void dorvane_gui::context_created()
+{
+    add_text_renderer (text);
+    if (banner)
+        build_banner();
+    glGenBuffers (1, &quad_buffer);
+}
+
+void dorvane_gui::render_begin()
+{
+    track_render_scale();
+    const bool scale_changed = pixel_scale != last_pixel_scale;
+    if (scale_changed || ! frame_buffers_ready || frame_buffers_changed)
+        create_frame_buffers (scale_changed);
+    last_pixel_scale = pixel_scale;
+}
+
+void dorvane_gui::create_frame_buffers (bool scale_changed)
+{
+    frame_buffers_changed = false;
+
+    for (auto& entry : frame_buffers)
+    {
+        // After the first creation an entry is made again only when it asked
+        // for a new size, or follows the pixel scale and that changed; the
+        // others keep their content.
+        if (frame_buffers_ready)
+        {
+            const bool follows_scale = entry.scale_width || entry.scale_height;
+            if (! entry.changed && ! (follows_scale && scale_changed))
+                continue;
+            entry.frame_buffer->release();
+        }
+        entry.changed = false;
+
+        const auto w = (int) ((float) entry.width * (entry.scale_width ? pixel_scale : 1.0f));
+        const auto h = (int) ((float) entry.height * (entry.scale_height ? pixel_scale : 1.0f));
+        entry.frame_buffer->initialise (context, w, h);
+
+        glBindTexture (GL_TEXTURE_2D, entry.frame_buffer->getTextureID());
+        set_texture_sampling (entry.min_filter, entry.mag_filter, entry.wrap_s, entry.wrap_t);
+
+        if (entry.frame_buffer->isValid())
+        {
+            glBindFramebuffer (GL_FRAMEBUFFER, entry.frame_buffer->getFrameBufferID());
+            juce::OpenGLHelpers::clear (juce::Colour ((juce::uint8) 0, 0, 0, (juce::uint8) 255));
+            glBindFramebuffer (GL_FRAMEBUFFER, 0);
+        }
+    }
+
+    frame_buffers_ready = true;
+}
+
+void dorvane_gui::render_end()
+{
+    if (banner)
+        draw_banner();
+
+    // The log's newest line ends just above the banner strip, at the left.
+    std::lock_guard<std::mutex> lock (dsp->log_lock);
+    text.draw_text (1, 1, 1, 1, 0, 0, 0, 0.5f, dsp->log_text, 0.01f, 0.99f, 0, 1);
+}
+
+void dorvane_gui::context_closing()
+{
+    for (auto* texture : textures)
+        texture->release();
+    for (auto& program : shader_programs)
+        program->release();
+    for (auto* renderer : text_renderers)
+        renderer->release();
+    for (auto& entry : frame_buffers)
+        entry.frame_buffer->release();
+    glDeleteBuffers (1, &quad_buffer);
+    quad_buffer = 0;
+
+    // The subclass registers everything again with the next context; emptied
+    // registries keep that from collecting duplicates, and the next first
+    // frame creates every framebuffer again.
+    textures.clear();
+    shader_programs.clear();
+    text_renderers.clear();
+    frame_buffers.clear();
+    frame_buffers_ready = false;
+    frame_buffers_changed = false;
+}
+
+void dorvane_gui::timer_tick()
+{
+    if (layout_pending)
+        layout_pass();
+    if (banner)
+        scroll_banner();
+    context.triggerRepaint();
+}

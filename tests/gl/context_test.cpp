@@ -1,0 +1,68 @@
+// A context that JUCE closes and creates again (here: the window hidden and
+// shown): every registered GL object is released, the registries start again
+// without duplicates, the picture comes back, and the tick never stops.
+
+#include "gl_fixture.h"
+#include "pixel_checks.h"
+
+namespace
+{
+struct registry_sizes
+{
+    size_t textures, programs, renderers, frame_buffers;
+    bool operator== (const registry_sizes&) const = default;
+};
+
+registry_sizes sizes_of (const dorvane_gui& g)
+{
+    return { g.textures.size(), g.shader_programs.size(), g.text_renderers.size(), g.frame_buffers.size() };
+}
+
+void PrintTo (const registry_sizes& s, std::ostream* os)
+{
+    *os << s.textures << " textures, " << s.programs << " programs, " << s.renderers << " text renderers, "
+        << s.frame_buffers << " framebuffers";
+}
+
+TEST_F (gl_fixture, ClosedContextReleasesEverythingAndIsRebuiltWhileTheTickRuns)
+{
+    const gl_test_options options { .display_width = 426,
+                                    .display_height = 100,
+                                    .banner = true,
+                                    .frame_buffers = true,
+                                    .labels = true,
+                                    .extra_program = std::pair { plain_vertex_shader, plain_fragment_shader } };
+    auto& w = open_window (options, { { "OK", 0.0f, 0.0f, 0.0f, 0.0f } });
+    ASSERT_TRUE (wait_frames (1));
+
+    // Banner program and texture, the extra program, the built-in font and the
+    // labels, two framebuffers.
+    const registry_sizes first { 1, 2, 2, 2 };
+    EXPECT_EQ (sizes_of (w), first);
+
+    w.setVisible (false);
+    ASSERT_TRUE (run_until ([&] { return w.closed == 1; })) << "the context was not closed";
+    EXPECT_EQ (w.leaked_names(), std::vector<juce::String>()) << "GL objects outlived their context";
+    EXPECT_EQ (sizes_of (w), (registry_sizes { 0, 0, 0, 0 }));
+    EXPECT_FALSE (w.scaled_buffer.isValid());
+    EXPECT_EQ (w.banner_texture.getTextureID(), 0u);
+
+    const int ticks = w.ticks;
+    run_until ([] { return false; }, 0.4);
+    EXPECT_GT (w.ticks, ticks + 3) << "the tick stopped with the context";
+
+    const int frames = w.frames();
+    w.setVisible (true);
+    ASSERT_TRUE (run_until ([&] { return w.created == 2 && w.frames() >= frames + 2; }))
+        << "the context was not created again";
+    EXPECT_EQ (sizes_of (w), first) << "the registries collected duplicates";
+
+    const auto frame = capture();
+    EXPECT_EQ (glyph_mismatch (frame, 'O', 0, 0, juce::Colours::white, gl_test_window::scene), "");
+    EXPECT_EQ (glyph_mismatch (frame, 'K', 8, 0, juce::Colours::white, gl_test_window::scene), "");
+    EXPECT_EQ (banner_mismatch (frame, 100, 426, w.last_banner_position()), "");
+    const auto s = w.last_samples();
+    EXPECT_TRUE (s[0].valid && s[1].valid) << "framebuffers were not created again";
+    EXPECT_EQ (s[1].centre.toDisplayString (false), "000000");
+}
+} // namespace

@@ -1,0 +1,104 @@
+#include "pixel_checks.h"
+
+#include "dorvane_images.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+juce::Image font_image()
+{
+    return juce::ImageCache::getFromMemory (dorvane_images::font_png, dorvane_images::font_pngSize);
+}
+
+juce::Image banner_image()
+{
+    return juce::ImageCache::getFromMemory (dorvane_images::banner_png, dorvane_images::banner_pngSize);
+}
+
+bool glyph_ink (int byte, int dx, int dy)
+{
+    static const auto font = font_image();
+    return font.getPixelAt ((byte % 16) * 8 + dx, (byte / 16) * 16 + dy).getRed() > 127;
+}
+
+bool near (juce::Colour a, juce::Colour b, int tolerance)
+{
+    return std::abs (a.getRed() - b.getRed()) <= tolerance
+           && std::abs (a.getGreen() - b.getGreen()) <= tolerance
+           && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
+}
+
+namespace
+{
+std::string describe (int x, int y, juce::Colour seen, juce::Colour wanted)
+{
+    std::ostringstream s;
+    s << " (" << x << "," << y << ") is " << seen.toDisplayString (false) << " not " << wanted.toDisplayString (false);
+    return s.str();
+}
+} // namespace
+
+std::string glyph_mismatch (const juce::Image& frame, int byte, int left, int top,
+                            juce::Colour ink, juce::Colour paper)
+{
+    std::string out;
+    int wrong = 0;
+    for (int dy = 0; dy < 16; ++dy)
+        for (int dx = 0; dx < 8; ++dx)
+        {
+            const auto wanted = glyph_ink (byte, dx, dy) ? ink : paper;
+            const auto seen = frame.getPixelAt (left + dx, top + dy);
+            if (! near (seen, wanted) && wrong++ < 4)
+                out += describe (left + dx, top + dy, seen, wanted);
+        }
+    if (wrong > 0)
+        out = "glyph " + std::to_string (byte) + " at (" + std::to_string (left) + "," + std::to_string (top)
+              + "): " + std::to_string (wrong) + " pixels differ;" + out;
+    return out;
+}
+
+std::string area_mismatch (const juce::Image& frame, juce::Rectangle<int> area, juce::Colour colour,
+                           const juce::RectangleList<int>& excluded)
+{
+    std::string out;
+    int wrong = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            if (excluded.containsPoint ({ x, y }))
+                continue;
+            const auto seen = frame.getPixelAt (x, y);
+            if (! near (seen, colour) && wrong++ < 4)
+                out += describe (x, y, seen, colour);
+        }
+    if (wrong > 0)
+        out = std::to_string (wrong) + " pixels differ;" + out;
+    return out;
+}
+
+std::string banner_mismatch (const juce::Image& frame, int strip_top, int period_width, float phase)
+{
+    static const auto banner = banner_image();
+    constexpr int period_columns = 426;
+    std::string out;
+    int wrong = 0;
+    for (int row = 0; row < 21; ++row)
+        for (int x = 0; x < frame.getWidth(); ++x)
+        {
+            // Linear sampling between the two image columns around the point.
+            const auto u = std::fmod ((x + 0.5) / period_width + phase, 1.0);
+            const auto t = u * period_columns - 0.5;
+            const auto c0 = (int) std::floor (t);
+            const auto f = t - c0;
+            const auto red = [&] (int c) { return banner.getPixelAt ((c + banner.getWidth()) % banner.getWidth(), row).getRed(); };
+            const auto grey = (juce::uint8) juce::roundToInt (red (c0) * (1.0 - f) + red (c0 + 1) * f);
+            const auto wanted = juce::Colour (grey, grey, grey);
+            const auto seen = frame.getPixelAt (x, strip_top + row);
+            if (! near (seen, wanted, 4) && wrong++ < 4)
+                out += describe (x, strip_top + row, seen, wanted);
+        }
+    if (wrong > 0)
+        out = "banner strip: " + std::to_string (wrong) + " pixels differ;" + out;
+    return out;
+}

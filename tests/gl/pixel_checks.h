@@ -1,0 +1,31 @@
+#pragma once
+// Checks of read-back frames against what should be seen: glyph cells of the
+// built-in font, plain areas, and the banner image.
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <string>
+
+/** The built-in font image and the banner image, decoded as the program does. */
+juce::Image font_image();
+juce::Image banner_image();
+
+/** True when the font's cell for this byte has ink at (dx, dy). */
+bool glyph_ink (int byte, int dx, int dy);
+
+/** Differences between the 8 x 16 cell at (left, top) of the frame and the
+    glyph of the byte drawn in ink on paper; empty when they agree. */
+std::string glyph_mismatch (const juce::Image& frame, int byte, int left, int top,
+                            juce::Colour ink, juce::Colour paper);
+
+/** Pixels of the area that are not the colour, outside the excluded areas. */
+std::string area_mismatch (const juce::Image& frame, juce::Rectangle<int> area, juce::Colour colour,
+                           const juce::RectangleList<int>& excluded = {});
+
+/** True when two colours differ by at most the tolerance in every channel. */
+bool near (juce::Colour a, juce::Colour b, int tolerance = 2);
+
+/** Differences between the banner strip whose top row is at strip_top and the
+    red line of the banner image as the strip shader samples it: periods of
+    period_width pixels, scrolled by phase (a fraction of a period). */
+std::string banner_mismatch (const juce::Image& frame, int strip_top, int period_width, float phase);
