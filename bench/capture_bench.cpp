@@ -71,4 +71,4 @@ BENCHMARK (BM_capture_time_mean);
 BENCHMARK (BM_capture_time_rms);
 BENCHMARK (BM_capture_xy);
 
-BENCHMARK_MAIN();
+

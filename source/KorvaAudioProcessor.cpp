@@ -1,4 +1,5 @@
 #include "KorvaAudioProcessor.h"
+#include "KorvaAudioProcessorEditor.h"
 #include "parameter_text.h"
 #include "relaxed.h"
 
@@ -181,7 +182,7 @@ bool KorvaAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) co
 
 juce::AudioProcessorEditor* KorvaAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new KorvaAudioProcessorEditor (*this, param_count, programs[(size_t) current_program], table);
 }
 
 void KorvaAudioProcessor::parameterChanged (const juce::String& id, float value)

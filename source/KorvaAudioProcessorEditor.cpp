@@ -1,0 +1,253 @@
+#include "KorvaAudioProcessorEditor.h"
+#include "parameter_text.h"
+
+using namespace korva;
+
+namespace
+{
+damped_value smoother (double start, double smooth_time)
+{
+    damped_value d;
+    d.current = start;
+    d.velocity = 0.0;
+    d.smooth_time = smooth_time;
+    d.max_speed = -1.0;
+    d.rate = 30;
+    return d;
+}
+} // namespace
+
+KorvaAudioProcessorEditor::KorvaAudioProcessorEditor (KorvaAudioProcessor& p, int count,
+                                                      preset_record running_values, param_table table)
+    : juce::AudioProcessorEditor (p),
+      dorvane_gui (this, &p, 0, 0, 1.0f, true),
+      knob_count (std::min (count, knob_limit)),
+      processor (&p)
+{
+    constructing = true;
+
+    for (int k = 0; k < knob_count; ++k)
+    {
+        const auto& spec = table.specs[(size_t) k];
+        auto& kn = knobs[(size_t) k];
+        kn.id = spec.id;
+        kn.name = spec.name;
+        kn.min = spec.minimum;
+        kn.max = spec.maximum;
+        kn.value = (running_values.values[(size_t) k] - kn.min) / (kn.max - kn.min);
+        kn.default_value = (spec.default_value - kn.min) / (kn.max - kn.min);
+        kn.is_toggle = spec.kind == kind_toggle;
+        listen (kn.id);
+    }
+
+    update_visibility();
+    if (knob_count > p_scale)
+    {
+        knobs[p_scale].value_text = scale_text (knobs[p_scale].value);
+        knobs[p_time].value_text = time_text (knobs[p_time].value);
+        knobs[p_timexy].value_text = timexy_text (knobs[p_timexy].value);
+    }
+    update_trace_colour();
+
+    scale_smoother = smoother (knobs[p_scale].value, 0.08);
+    grid_smoother = smoother (knobs[p_grid].value, 0.08);
+    red_smoother = smoother (trace_colour.getRed() / 255.0, 0.15);
+    green_smoother = smoother (trace_colour.getGreen() / 255.0, 0.15);
+    blue_smoother = smoother (trace_colour.getBlue() / 255.0, 0.15);
+    value_smoother = smoother (knobs[p_value].value, 0.15);
+    noise_random.setSeedRandomly();
+
+    update_trace();
+    start();
+
+    // The display size is kept in UI units, so the editor keeps its size at
+    // any UI scale; editor_height holds the display height in UI units.
+    const int h = processor->editor_height.load();
+    const int w = (int) (h / 0.75);
+    set_display_size (w, h);
+    banner_share = (float) banner_height / (float) (h + banner_height);
+
+    getConstrainer()->setFixedAspectRatio (aspect_for_display_height (h));
+    setResizable (true, false);
+    setResizeLimits (200, 150, 20000, 20000);
+
+    constructing = false;
+}
+
+KorvaAudioProcessorEditor::~KorvaAudioProcessorEditor()
+{
+    if (processor->settings_window != nullptr)
+        toggle_settings_window();
+    shutdown();
+}
+
+double KorvaAudioProcessorEditor::aspect_for_display_height (double display_height)
+{
+    if (display_height <= 0.0)
+        return 0.0;
+    return (display_height / 0.75) / (display_height + banner_height);
+}
+
+int KorvaAudioProcessorEditor::find_knob (const juce::String& id) const
+{
+    for (int k = 0; k < knob_count; ++k)
+        if (knobs[(size_t) k].id == id)
+            return k;
+    return -1;
+}
+
+void KorvaAudioProcessorEditor::update_visibility()
+{
+    knobs[p_time].visible = knobs[p_xy].value < 0.5f;
+    knobs[p_sync].visible = knobs[p_xy].value < 0.5f;
+    knobs[p_timexy].visible = knobs[p_xy].value > 0.5f;
+}
+
+void KorvaAudioProcessorEditor::update_trace_colour()
+{
+    trace_colour = juce::Colour::fromHSV (knobs[p_hue].value, knobs[p_saturation].value, 1.0f, 1.0f);
+}
+
+void KorvaAudioProcessorEditor::parameterChanged (const juce::String& id, float value)
+{
+    const int k = find_knob (id);
+    if (k < 0)
+        return;
+
+    // The knobs, their texts and the trace colour are read by the timer and
+    // the frames on the message thread; a change from any other thread (host
+    // automation, the audio thread) is handed over through atomics and
+    // applied at the next tick.
+    if (juce::MessageManager::existsAndIsCurrentThread())
+    {
+        pending_flags[(size_t) k].store (false);
+        apply_parameter (k, value);
+    }
+    else
+    {
+        pending_values[(size_t) k].store (value);
+        pending_flags[(size_t) k].store (true);
+    }
+}
+
+void KorvaAudioProcessorEditor::apply_pending_parameters()
+{
+    for (int k = 0; k < knob_count; ++k)
+        if (pending_flags[(size_t) k].exchange (false))
+            apply_parameter (k, pending_values[(size_t) k].load());
+}
+
+void KorvaAudioProcessorEditor::apply_parameter (int k, float value)
+{
+    auto& kn = knobs[(size_t) k];
+    kn.value = (value - kn.min) / (kn.max - kn.min);
+
+    switch (k)
+    {
+        case p_xy: update_visibility(); break;
+        case p_time: kn.value_text = time_text (kn.value); break;
+        case p_timexy: kn.value_text = timexy_text (kn.value); break;
+        case p_scale: kn.value_text = scale_text (kn.value); break;
+        case p_hue:
+        case p_saturation:
+        case p_value: update_trace_colour(); break;
+        default: break;
+    }
+}
+
+trace_geometry::settings KorvaAudioProcessorEditor::trace_settings() const
+{
+    trace_geometry::settings s;
+    s.xy = knobs[p_xy].value;
+    s.time = knobs[p_time].value;
+    s.timexy = knobs[p_timexy].value;
+    s.scale = knobs[p_scale].value;
+    s.sync = knobs[p_sync].value;
+    return s;
+}
+
+void KorvaAudioProcessorEditor::update_trace()
+{
+    trace.update (processor->store, processor->sample_rate.load(), trace_settings(), scale_smoother);
+}
+
+void KorvaAudioProcessorEditor::timerCallback()
+{
+    apply_pending_parameters();
+    processor->blocks_unread.exchange (0);
+    update_trace();
+    timer_tick();
+
+    if (place_settings_window && processor->settings_window != nullptr)
+        place_settings_window = false;
+
+    if (restore_settings_window && processor->settings_open.load())
+        toggle_settings_window();
+    restore_settings_window = false;
+    processor->settings_open.store (processor->settings_window != nullptr);
+}
+
+void KorvaAudioProcessorEditor::toggle_settings_window()
+{
+    // The settings window arrives with its own change; until then a click
+    // on the display opens nothing.
+}
+
+void KorvaAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
+{
+    if (! event.mods.isRightButtonDown() || event.mods.isLeftButtonDown())
+    {
+        toggle_settings_window();
+        return;
+    }
+
+    if (! juce::JUCEApplicationBase::isStandaloneApp())
+        return;
+
+    if (full_screen)
+    {
+        getConstrainer()->setFixedAspectRatio (aspect_for_display_height (processor->editor_height.load()));
+        juce::Desktop::getInstance().setKioskModeComponent (nullptr);
+        full_screen = false;
+    }
+    else
+    {
+        full_screen = true;
+        getConstrainer()->setFixedAspectRatio (0.0);
+        auto* top = getTopLevelComponent();
+        juce::Desktop::getInstance().setKioskModeComponent (top);
+    }
+}
+
+void KorvaAudioProcessorEditor::resized()
+{
+    if (constructing)
+        return;
+
+    // The display size is in UI units. A component size that the current
+    // display size already gives (the framework's own layout) leaves it
+    // alone; any other size is divided back by the UI scale.
+    const float scale = ui_scale > 0.0f ? ui_scale : 1.0f;
+    const float banner_units = banner_height / default_scale;
+    const int banner_px = (int) std::floor (banner_units * scale);
+    const bool own_layout = (int) ((float) display_width * scale) == getWidth()
+                         && (int) std::floor (((float) display_height + banner_units) * scale) == getHeight();
+    if (! own_layout)
+    {
+        display_width = juce::roundToInt ((float) getWidth() / scale);
+        display_height = juce::roundToInt ((float) getHeight() / scale - banner_units);
+    }
+    banner_share = getHeight() > 0 ? (float) banner_px / (float) getHeight() : 0.0f;
+
+    if (! full_screen)
+    {
+        getConstrainer()->setFixedAspectRatio (aspect_for_display_height (display_height));
+        processor->editor_height.store (display_height);
+    }
+
+    text.width = getWidth();
+    text.height = getHeight();
+    text.banner_share = banner_share;
+
+    resize_frame_buffer (render_framebuffer, getWidth(), std::max (1, getHeight() - banner_px));
+}

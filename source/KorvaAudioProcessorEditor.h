@@ -1,0 +1,85 @@
+#pragma once
+// The plug-in window: a 4:3 oscilloscope display drawn with OpenGL above the
+// scrolling banner strip. It mirrors the parameters in its knobs, keeps the
+// processor's capture alive, turns the captured slots into strips 30 times a
+// second and draws trace, glow and the composite picture.
+
+#include "KorvaAudioProcessor.h"
+#include "damped_value.h"
+#include "dorvane_gui.h"
+#include "knob.h"
+#include "trace_geometry.h"
+
+#include <array>
+#include <atomic>
+
+class KorvaAudioProcessorEditor : public juce::AudioProcessorEditor,
+                                  public dorvane_gui
+{
+public:
+    static constexpr int banner_height = 21;
+    static constexpr int knob_limit = dorvane::max_params;
+
+    KorvaAudioProcessorEditor (KorvaAudioProcessor& processor, int knob_count,
+                               preset_record running_values, param_table table);
+    ~KorvaAudioProcessorEditor() override;
+
+    void paint (juce::Graphics&) override {}
+    void resized() override;
+    void mouseDown (const juce::MouseEvent& event) override;
+
+    void newOpenGLContextCreated() override;
+    void renderOpenGL() override;
+    void openGLContextClosing() override;
+    void parameterChanged (const juce::String& id, float value) override;
+    void timerCallback() override;
+
+    void toggle_settings_window();
+    void update_trace();
+
+    /** The aspect ratio of a component whose display area is 4:3 above the banner. */
+    static double aspect_for_display_height (double display_height);
+
+    damped_value scale_smoother;
+    trace_geometry trace; // history, rms flags, strips and point count
+    bool constructing = true;
+    bool full_screen = false;
+    std::array<knob, knob_limit> knobs;
+    int knob_count;
+    KorvaAudioProcessor* processor;
+    std::shared_ptr<juce::OpenGLShaderProgram> fade_program;
+    juce::OpenGLFrameBuffer render_framebuffer;
+    juce::OpenGLFrameBuffer downscale_framebuffer;
+    std::shared_ptr<juce::OpenGLShaderProgram> line_program;
+    juce::OpenGLTexture noise_texture;
+    juce::OpenGLTexture base_texture;
+    damped_value grid_smoother;
+    damped_value red_smoother, green_smoother, blue_smoother;
+    damped_value value_smoother;
+    juce::Colour trace_colour;
+    std::shared_ptr<juce::OpenGLShaderProgram> composite_program;
+    bool place_settings_window = false;
+    bool restore_settings_window = true;
+    juce::Random noise_random;
+
+private:
+    /** Applies a parameter change to the knobs; message thread only. */
+    void apply_parameter (int k, float value);
+    /** Parameter changes that arrived on another thread, applied at the next tick. */
+    void apply_pending_parameters();
+    void update_visibility();
+    void update_trace_colour();
+    int find_knob (const juce::String& id) const;
+    trace_geometry::settings trace_settings() const;
+
+    void draw_trace_pass();
+    void draw_glow_pass();
+    void draw_strips (const std::vector<float>& vertices);
+    void draw_composite();
+    void upload_quad();
+
+    std::array<std::atomic<float>, knob_limit> pending_values {};
+    std::array<std::atomic<bool>, knob_limit> pending_flags {};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvaAudioProcessorEditor)
+};

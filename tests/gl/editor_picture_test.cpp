@@ -1,0 +1,265 @@
+// The oscilloscope picture on the virtual display with Mesa's OpenGL: the
+// editor draws a processor fed with generated audio, and the frames it draws
+// are read back and checked for what a person would see. Every frame checked
+// is written as a PNG into the test's folder.
+
+#include "KorvaAudioProcessorEditor.h"
+#include "processor_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <mutex>
+
+using namespace juce::gl;
+
+namespace
+{
+/** The editor, reading back every frame it draws. */
+class probe_editor : public KorvaAudioProcessorEditor
+{
+public:
+    explicit probe_editor (KorvaAudioProcessor& p)
+        : KorvaAudioProcessorEditor (p, p.param_count, p.programs[(size_t) p.current_program], p.table)
+    {
+    }
+
+    void renderOpenGL() override
+    {
+        KorvaAudioProcessorEditor::renderOpenGL();
+
+        const int w = (int) ((float) getWidth() * render_scale), h = (int) ((float) getHeight() * render_scale);
+        std::vector<juce::uint8> rgba ((size_t) (w * h * 4));
+        glPixelStorei (GL_PACK_ALIGNMENT, 1);
+        glReadPixels (0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+
+        juce::Image image (juce::Image::RGB, w, h, false);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                const auto* p = rgba.data() + ((size_t) (h - 1 - y) * (size_t) w + (size_t) x) * 4;
+                image.setPixelAt (x, y, juce::Colour (p[0], p[1], p[2]));
+            }
+
+        const std::lock_guard<std::mutex> lock (frame_lock);
+        frame = image;
+        ++frames;
+    }
+
+    juce::Image last_frame()
+    {
+        const std::lock_guard<std::mutex> lock (frame_lock);
+        return frame.createCopy();
+    }
+
+    int frame_count()
+    {
+        const std::lock_guard<std::mutex> lock (frame_lock);
+        return frames;
+    }
+
+private:
+    std::mutex frame_lock;
+    juce::Image frame;
+    int frames = 0;
+};
+
+class EditorPicture : public testing::Test
+{
+protected:
+    KorvaAudioProcessor processor;
+    std::unique_ptr<probe_editor> editor;
+    std::function<float (int, long long)> signal = [] (int, long long) { return 0.0f; };
+    long long sample = 0;
+
+    void SetUp() override
+    {
+        processor.prepareToPlay (48000.0, 1600);
+        editor = std::make_unique<probe_editor> (processor);
+        editor->setTopLeftPosition (40, 40);
+        editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        editor->setVisible (true);
+    }
+
+    void TearDown() override
+    {
+        editor.reset();
+    }
+
+    /** Feeds one tick of audio per frame and waits for `count` frames. */
+    juce::Image run_frames (int count)
+    {
+        const int target = editor->frame_count() + count;
+        const auto deadline = juce::Time::getMillisecondCounterHiRes() + 60000.0;
+        juce::AudioBuffer<float> block (2, 1600);
+        juce::MidiBuffer midi;
+        while (editor->frame_count() < target && juce::Time::getMillisecondCounterHiRes() < deadline)
+        {
+            for (int c = 0; c < 2; ++c)
+                for (int s = 0; s < 1600; ++s)
+                    block.setSample (c, s, signal (c, sample + s));
+            sample += 1600;
+            processor.processBlock (block, midi);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (33);
+        }
+        EXPECT_GE (editor->frame_count(), target) << "frames did not come";
+        return editor->last_frame();
+    }
+
+    void save (const juce::Image& image, const juce::String& name)
+    {
+        auto file = juce::File::getCurrentWorkingDirectory().getChildFile ("editor-" + name + ".png");
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        juce::PNGImageFormat().writeImageToStream (image, out);
+    }
+
+    /** Mean brightness (0..1) of a rectangle of the display area. */
+    static float brightness (const juce::Image& image, juce::Rectangle<int> area)
+    {
+        double sum = 0;
+        int n = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+            {
+                sum += image.getPixelAt (x, y).getPerceivedBrightness();
+                ++n;
+            }
+        return n > 0 ? (float) (sum / n) : 0.0f;
+    }
+
+    juce::Rectangle<int> display_area (const juce::Image& image) const
+    {
+        const int banner = (int) std::lround (editor->banner_share * (float) image.getHeight());
+        return { 0, 0, image.getWidth(), image.getHeight() - banner };
+    }
+};
+
+TEST_F (EditorPicture, SilenceInTimeModeDrawsABrightLineAcrossTheMiddle)
+{
+    const auto frame = run_frames (20);
+    save (frame, "silence");
+    const auto area = display_area (frame);
+    ASSERT_EQ (area.getWidth(), 533);
+    ASSERT_EQ (area.getHeight(), 400);
+
+    // The brightest row near the middle against the face above and below.
+    const int mid = area.getCentreY();
+    for (int x : { 60, 266, 470 })
+    {
+        float line = 0.0f;
+        for (int y = mid - 4; y <= mid + 4; ++y)
+            line = std::max (line, brightness (frame, { x - 5, y, 10, 1 }));
+        const float above = brightness (frame, { x - 5, mid - 80, 10, 5 });
+        const float below = brightness (frame, { x - 5, mid + 75, 10, 5 });
+        EXPECT_GT (line, above + 0.2f) << "at x " << x;
+        EXPECT_GT (line, below + 0.2f) << "at x " << x;
+    }
+}
+
+TEST_F (EditorPicture, StereoSineAndCosineInXyModeDrawARing)
+{
+    set_param (processor, "xy", 1.0f);
+    set_param (processor, "timexy", 0.6f);
+    signal = [] (int c, long long n) {
+        const float phase = 2.0f * 3.14159265f * 200.0f * (float) n / 48000.0f;
+        return 0.6f * (c == 0 ? std::sin (phase) : std::cos (phase));
+    };
+    const auto frame = run_frames (25);
+    save (frame, "xy-ring");
+    const auto area = display_area (frame);
+    const auto centre = area.getCentre();
+
+    // x = 0.75 × 0.6 of the half width, y = 0.6 of the half height.
+    const float rx = 0.75f * 0.6f * (float) area.getWidth() / 2.0f;
+    const float ry = 0.6f * (float) area.getHeight() / 2.0f;
+    float ring = 0.0f;
+    for (int i = 0; i < 16; ++i)
+    {
+        const float a = 2.0f * 3.14159265f * (float) i / 16.0f;
+        const int x = centre.x + (int) std::lround (rx * std::cos (a));
+        const int y = centre.y + (int) std::lround (ry * std::sin (a));
+        ring += brightness (frame, { x - 2, y - 2, 5, 5 }) / 16.0f;
+    }
+    const float middle = brightness (frame, { centre.x - 10, centre.y - 10, 20, 20 });
+    const float outside = brightness (frame, { centre.x + (int) (rx * 1.6f) - 5, centre.y - 5, 10, 10 });
+    EXPECT_GT (ring, middle + 0.2f);
+    EXPECT_GT (ring, outside + 0.2f);
+}
+
+TEST_F (EditorPicture, GraticuleFadesOutWhenGridIsOff)
+{
+    // A column on a vertical graticule line (x 36.5 + 74.1 k of 800 image
+    // pixels) against one in the middle of a division, away from the trace.
+    auto contrast = [this] (const juce::Image& frame) {
+        const auto area = display_area (frame);
+        const float scale = (float) area.getWidth() / 800.0f;
+        const int on_line = (int) std::lround ((36.5f + 74.1f * 2) * scale);
+        const int between = (int) std::lround ((36.5f + 74.1f * 2.5f) * scale);
+        const juce::Rectangle<int> rows { 0, 60, 1, 80 };
+        return brightness (frame, rows.withX (between).withWidth (2)) - brightness (frame, rows.withX (on_line - 1).withWidth (2));
+    };
+
+    const auto with_grid = run_frames (10);
+    save (with_grid, "grid-on");
+    EXPECT_GT (contrast (with_grid), 0.08f) << "the lines are darker than the face";
+
+    set_param (processor, "grid", 0.0f);
+    const auto fading = run_frames (1);
+    const auto without_grid = run_frames (15);
+    save (without_grid, "grid-off");
+    EXPECT_LT (std::abs (contrast (without_grid)), 0.03f);
+    EXPECT_GT (contrast (fading), std::abs (contrast (without_grid))) << "it fades rather than vanishing at once";
+}
+
+TEST_F (EditorPicture, ValueSetsTheBackgroundBrightness)
+{
+    set_param (processor, "value", 0.0f);
+    const auto dark = run_frames (15);
+    set_param (processor, "value", 1.0f);
+    const auto bright = run_frames (15);
+    save (dark, "value-0");
+    save (bright, "value-1");
+
+    const auto area = display_area (dark);
+    const juce::Rectangle<int> face { area.getCentreX() - 40, area.getY() + 40, 80, 60 };
+    EXPECT_LT (brightness (dark, face), 0.08f);
+    EXPECT_GT (brightness (bright, face), brightness (dark, face) + 0.3f);
+}
+
+TEST_F (EditorPicture, GrainMovesFromFrameToFrame)
+{
+    const auto first = run_frames (8);
+    const auto second = run_frames (1);
+    const auto area = display_area (first);
+    int differing = 0, total = 0;
+    for (int y = area.getY() + 40; y < area.getY() + 120; ++y)
+        for (int x = area.getCentreX() - 60; x < area.getCentreX() + 60; ++x, ++total)
+            differing += first.getPixelAt (x, y) != second.getPixelAt (x, y) ? 1 : 0;
+    EXPECT_GT (differing, total / 4);
+}
+
+TEST_F (EditorPicture, WideDisplayKeepsTheGraticuleAtFourToThree)
+{
+    editor->getConstrainer()->setFixedAspectRatio (0.0);
+    editor->setSize (1000, 521);
+    const auto frame = run_frames (12);
+    save (frame, "wide");
+    const auto area = display_area (frame);
+    ASSERT_EQ (area.getWidth(), 1000);
+    ASSERT_EQ (area.getHeight(), 500);
+
+    // The graticule covers the middle 667 pixels; the margins have no lines.
+    auto column_dip = [&] (int x) {
+        const juce::Rectangle<int> rows { x, 60, 1, 80 };
+        return std::min (brightness (frame, rows.withX (x - 3)), brightness (frame, rows.withX (x + 3)))
+             - brightness (frame, rows);
+    };
+    const float left_edge = (1000.0f - 666.67f) / 2.0f;
+    const int outer_line = (int) std::lround (left_edge + 36.5f / 800.0f * 666.67f);
+    EXPECT_GT (column_dip (outer_line), 0.05f) << "the outer graticule line is inside the margin";
+    for (int x = 20; x < outer_line - 10; x += 7)
+        EXPECT_LT (column_dip (x), 0.03f) << "a line in the margin at x " << x;
+}
+} // namespace
