@@ -27,8 +27,8 @@ test: build
 	tests/support/with-xvfb ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 
 bench: build
-	cmake --build $(BUILD_DIR) -j$(JOBS) --target korva_bench
 	$(BUILD_DIR)/bench/korva_bench
+	tests/support/with-xvfb $(BUILD_DIR)/bench/korva_frame_bench
 
 clean:
 	rm -rf $(BUILD_DIR)
