@@ -58,7 +58,8 @@ void gl_test_window::renderOpenGL()
         items = texts;
     }
     for (auto& item : items)
-        text.draw_text (1, 1, 1, 1, 0, 0, 0, 0, item.text, item.x, item.y, item.align_x, item.align_y);
+        (item.with_labels ? labels : static_cast<text_renderer&> (text))
+            .draw_text (1, 1, 1, 1, 0, 0, 0, 0, item.text, item.x, item.y, item.align_x, item.align_y);
 
     render_end();
     read_back();

@@ -15,6 +15,7 @@ struct text_item
 {
     juce::String text;
     float x, y, align_x, align_y;
+    bool with_labels = false; // drawn by the logical renderer instead of the built-in font
 };
 
 /** Stages that compile: the unit quad over the viewport, in white. */
