@@ -9,6 +9,8 @@ gl_test_window::gl_test_window (dorvane_dsp& dsp_, const gl_test_options& option
 {
     labels.image = text.image; // like a settings window's row labels
     setBounds (0, 0, 10, 10);
+    for (auto& id : options.listened)
+        listen (id);
     start();
     if (! options.ticking)
         stopTimer();
