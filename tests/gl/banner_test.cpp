@@ -20,7 +20,7 @@ TEST_P (BannerStrip, ShowsWholePeriodsAndScrollsHalfAPeriodIn1000Ticks)
     ASSERT_TRUE (wait_frames (1));
     auto frame = capture();
     EXPECT_EQ (w.last_banner_position(), 0.0f);
-    EXPECT_EQ (banner_mismatch (frame, 60, 426, 0.0f), "");
+    EXPECT_EQ (banner_mismatch (frame, 0.0f), "");
     EXPECT_EQ (area_mismatch (frame, { 0, 0, width, 60 }, gl_test_window::scene), "") << "the strip spilled upwards";
 
     for (int i = 0; i < 1000; ++i)
@@ -29,7 +29,7 @@ TEST_P (BannerStrip, ShowsWholePeriodsAndScrollsHalfAPeriodIn1000Ticks)
     frame = capture();
     EXPECT_NEAR (w.last_banner_position(), 0.5f, 1e-4f);
     // Half a period: the lettering moved 213 image pixels to the left.
-    EXPECT_EQ (banner_mismatch (frame, 60, 426, 0.5f), "");
+    EXPECT_EQ (banner_mismatch (frame, 0.5f), "");
 }
 
 INSTANTIATE_TEST_SUITE_P (Widths, BannerStrip, testing::Values (426, 852),

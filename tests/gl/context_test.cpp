@@ -60,9 +60,29 @@ TEST_F (gl_fixture, ClosedContextReleasesEverythingAndIsRebuiltWhileTheTickRuns)
     const auto frame = capture();
     EXPECT_EQ (glyph_mismatch (frame, 'O', 0, 0, juce::Colours::white, gl_test_window::scene), "");
     EXPECT_EQ (glyph_mismatch (frame, 'K', 8, 0, juce::Colours::white, gl_test_window::scene), "");
-    EXPECT_EQ (banner_mismatch (frame, 100, 426, w.last_banner_position()), "");
+    EXPECT_EQ (banner_mismatch (frame, w.last_banner_position()), "");
     const auto s = w.last_samples();
     EXPECT_TRUE (s[0].valid && s[1].valid) << "framebuffers were not created again";
     EXPECT_EQ (s[1].centre.toDisplayString (false), "000000");
+}
+} // namespace
+
+namespace
+{
+TEST_F (gl_fixture, ListensToItsParametersUntilShutdown)
+{
+    auto& w = make_window ({ .listened = { "hue", "grid" } });
+    const auto change = [&] (const char* id, float value) { processor().tree_state.getParameter (id)->setValueNotifyingHost (value); };
+
+    change ("hue", 0.3f);
+    change ("grid", 0.0f);
+    change ("scale", 0.7f); // not listened to
+    EXPECT_EQ (w.changes, 2);
+    EXPECT_EQ (w.parameter_ids, (std::vector<juce::String> { "hue", "grid" }));
+
+    w.shutdown();
+    change ("hue", 0.6f);
+    change ("grid", 1.0f);
+    EXPECT_EQ (w.changes, 2) << "a listener outlived shutdown";
 }
 } // namespace

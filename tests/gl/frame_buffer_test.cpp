@@ -1,8 +1,10 @@
 // The framebuffer registry: created and cleared at the first frame, re-created
 // only when an entry asks for it or follows a changed pixel scale, and deaf to
-// framebuffers it never registered.
+// framebuffers it never registered. A changed pixel scale also sharpens the
+// banner strip.
 
 #include "gl_fixture.h"
+#include "pixel_checks.h"
 
 namespace
 {
@@ -22,7 +24,7 @@ class FrameBuffers : public gl_fixture
 protected:
     gl_test_window& open_with_buffers()
     {
-        return open_window ({ .frame_buffers = true });
+        return open_window ({ .banner = true, .frame_buffers = true });
     }
 
     /** Fills both framebuffers with red and waits until a frame sees it. */
@@ -91,6 +93,10 @@ TEST_F (FrameBuffers, PixelScaleChangeRecreatesOnlyTheScaledOnesAndKeepsTheWindo
     expect_sample (s[1], 16, 8, red, "fixed");
     EXPECT_EQ (w.getWidth() * 1000 + w.getHeight(), size);
     EXPECT_EQ (w.text.width, w.getWidth());
-    EXPECT_EQ (capture().getWidth(), 2 * w.getWidth());
+    // Twice the device pixels: the banner strip is 42 rows high and its
+    // anti-aliased edges are twice as steep.
+    const auto frame = capture();
+    EXPECT_EQ (frame.getWidth(), 2 * w.getWidth());
+    EXPECT_EQ (banner_mismatch (frame, w.last_banner_position(), 2.0f), "");
 }
 } // namespace

@@ -9,6 +9,8 @@ gl_test_window::gl_test_window (dorvane_dsp& dsp_, const gl_test_options& option
 {
     labels.image = text.image; // like a settings window's row labels
     setBounds (0, 0, 10, 10);
+    for (auto& id : options.listened)
+        listen (id);
     start();
     if (! options.ticking)
         stopTimer();
@@ -58,7 +60,8 @@ void gl_test_window::renderOpenGL()
         items = texts;
     }
     for (auto& item : items)
-        text.draw_text (1, 1, 1, 1, 0, 0, 0, 0, item.text, item.x, item.y, item.align_x, item.align_y);
+        (item.with_labels ? labels : static_cast<text_renderer&> (text))
+            .draw_text (1, 1, 1, 1, 0, 0, 0, 0, item.text, item.x, item.y, item.align_x, item.align_y);
 
     render_end();
     read_back();

@@ -15,6 +15,7 @@ struct text_item
 {
     juce::String text;
     float x, y, align_x, align_y;
+    bool with_labels = false; // drawn by the logical renderer instead of the built-in font
 };
 
 /** Stages that compile: the unit quad over the viewport, in white. */
@@ -33,6 +34,7 @@ struct gl_test_options
     bool labels = false;         // registers a logical text renderer
     std::optional<std::pair<juce::String, juce::String>> extra_program = std::nullopt; // vertex, fragment
     bool ticking = true;         // false: the test calls timer_tick itself
+    std::vector<juce::String> listened = {}; // parameter ids the window follows
 };
 
 /** What one frame saw of a framebuffer, just after render_begin. */
@@ -55,7 +57,7 @@ public:
     void newOpenGLContextCreated() override;
     void renderOpenGL() override;
     void openGLContextClosing() override;
-    void parameterChanged (const juce::String&, float) override {}
+    void parameterChanged (const juce::String&, float) override { ++changes; }
     void timerCallback() override;
 
     void set_texts (std::vector<text_item> items);
@@ -80,6 +82,7 @@ public:
     std::atomic<int> created { 0 };
     std::atomic<int> closed { 0 };
     std::atomic<int> ticks { 0 };
+    std::atomic<int> changes { 0 };
 
 private:
     void sample_frame_buffers();

@@ -77,26 +77,35 @@ std::string area_mismatch (const juce::Image& frame, juce::Rectangle<int> area, 
     return out;
 }
 
-std::string banner_mismatch (const juce::Image& frame, int strip_top, int period_width, float phase)
+std::string banner_mismatch (const juce::Image& frame, float phase, float pixel_scale)
 {
     static const auto banner = banner_image();
-    constexpr int period_columns = 426;
+    constexpr int period_columns = 426, rows = 21;
+    const auto red = [&] (int c, int r)
+    {
+        return banner.getPixelAt ((c + banner.getWidth()) % banner.getWidth(), juce::jlimit (0, rows - 1, r)).getRed() / 255.0;
+    };
+    const int strip_rows = juce::roundToInt (rows * pixel_scale);
+    const int strip_top = frame.getHeight() - strip_rows;
+    const auto contrast = std::max (1.0f, pixel_scale);
+
     std::string out;
     int wrong = 0;
-    for (int row = 0; row < 21; ++row)
+    for (int y = 0; y < strip_rows; ++y)
         for (int x = 0; x < frame.getWidth(); ++x)
         {
-            // Linear sampling between the two image columns around the point.
-            const auto u = std::fmod ((x + 0.5) / period_width + phase, 1.0);
-            const auto t = u * period_columns - 0.5;
-            const auto c0 = (int) std::floor (t);
-            const auto f = t - c0;
-            const auto red = [&] (int c) { return banner.getPixelAt ((c + banner.getWidth()) % banner.getWidth(), row).getRed(); };
-            const auto grey = (juce::uint8) juce::roundToInt (red (c0) * (1.0 - f) + red (c0 + 1) * f);
+            // Linear sampling between the image pixels around the point.
+            const auto tx = std::fmod ((x + 0.5) / (period_columns * pixel_scale) + phase, 1.0) * period_columns - 0.5;
+            const auto ty = (y + 0.5) / pixel_scale - 0.5;
+            const auto cx = (int) std::floor (tx), cy = (int) std::floor (ty);
+            const auto fx = tx - cx, fy = ty - cy;
+            const auto v = (red (cx, cy) * (1 - fx) + red (cx + 1, cy) * fx) * (1 - fy)
+                           + (red (cx, cy + 1) * (1 - fx) + red (cx + 1, cy + 1) * fx) * fy;
+            const auto grey = (juce::uint8) juce::roundToInt (juce::jlimit (0.0, 1.0, (v - 0.5) * contrast + 0.5) * 255);
             const auto wanted = juce::Colour (grey, grey, grey);
-            const auto seen = frame.getPixelAt (x, strip_top + row);
-            if (! near (seen, wanted, 4) && wrong++ < 4)
-                out += describe (x, strip_top + row, seen, wanted);
+            const auto seen = frame.getPixelAt (x, strip_top + y);
+            if (! near (seen, wanted, juce::roundToInt (4 * contrast)) && wrong++ < 4)
+                out += describe (x, strip_top + y, seen, wanted);
         }
     if (wrong > 0)
         out = "banner strip: " + std::to_string (wrong) + " pixels differ;" + out;

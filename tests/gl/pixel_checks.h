@@ -25,7 +25,8 @@ std::string area_mismatch (const juce::Image& frame, juce::Rectangle<int> area, 
 /** True when two colours differ by at most the tolerance in every channel. */
 bool near (juce::Colour a, juce::Colour b, int tolerance = 2);
 
-/** Differences between the banner strip whose top row is at strip_top and the
+/** Differences between the banner strip along the bottom of the frame and the
     red line of the banner image as the strip shader samples it: periods of
-    period_width pixels, scrolled by phase (a fraction of a period). */
-std::string banner_mismatch (const juce::Image& frame, int strip_top, int period_width, float phase);
+    426 units, scrolled by phase (a fraction of a period), drawn at this many
+    device pixels per unit, where the edges are steepened by the same factor. */
+std::string banner_mismatch (const juce::Image& frame, float phase, float pixel_scale = 1.0f);

@@ -120,3 +120,61 @@ TEST_P (MessageLog, NewestLineStandsAtBottomLeftAboveTheBanner)
 INSTANTIATE_TEST_SUITE_P (Log, MessageLog, testing::Values (false, true),
                           [] (const auto& test) { return test.param ? std::string ("one_line") : std::string ("empty"); });
 } // namespace
+
+namespace
+{
+// A renderer that lays out in UI units draws the font scaled by the UI scale.
+// At a whole scale every font pixel becomes a block of plain device pixels; at
+// a fractional one the font is sampled so that each font pixel still shows
+// flat, blending only within a quarter of a device pixel of its borders.
+class FontScaling : public gl_fixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P (FontScaling, FontPixelsStayFlatAndBlendOnlyAtTheirBorders)
+{
+    const double scale = juce::String (GetParam()).getDoubleValue();
+    juce::StringPairArray values;
+    values.set ("UIScale", GetParam());
+    store_settings (values);
+
+    auto& w = open_window ({ .display_width = 100, .display_height = 100, .labels = true },
+                           { { "A", 0.0f, 0.0f, 0.0f, 0.0f, true } });
+    ASSERT_TRUE (run_until ([&] { return ! w.layout_pending && w.labels.dpi == (float) scale; }));
+    ASSERT_TRUE (wait_frames (1));
+    const auto frame = capture();
+
+    const auto paper = gl_test_window::scene;
+    int flat_wrong = 0, border_grey = 0;
+    std::string first_wrong;
+    const auto cell = juce::Rectangle<int> (0, 0, juce::roundToInt (8 * scale), juce::roundToInt (16 * scale));
+    for (int y = 0; y < cell.getHeight(); ++y)
+        for (int x = 0; x < cell.getWidth(); ++x)
+        {
+            // Where the device pixel's centre falls in font pixels, and how
+            // far (in device pixels) it is from the nearest font-pixel border.
+            const double fx = (x + 0.5) / scale, fy = (y + 0.5) / scale;
+            const auto border_distance = [&] (double f) { return std::min (f - std::floor (f), std::ceil (f) - f) * scale; };
+            const auto seen = frame.getPixelAt (x, y);
+            if (border_distance (fx) > 0.3 && border_distance (fy) > 0.3)
+            {
+                const auto wanted = glyph_ink ('A', (int) fx, (int) fy) ? juce::Colours::white : paper;
+                if (! near (seen, wanted) && flat_wrong++ == 0)
+                    first_wrong = juce::String::formatted ("(%d,%d) is ", x, y).toStdString()
+                                  + seen.toDisplayString (false).toStdString();
+            }
+            else if (seen.getRed() > 40 && seen.getRed() < 215)
+            {
+                ++border_grey;
+            }
+        }
+
+    EXPECT_EQ (flat_wrong, 0) << "font pixels are not flat: " << first_wrong;
+    if (scale == std::floor (scale))
+        EXPECT_EQ (border_grey, 0) << "a whole scale must sample the font plainly";
+    else
+        EXPECT_GT (border_grey, 0) << "a fractional scale must blend at the font-pixel borders";
+    EXPECT_EQ (area_mismatch (frame, frame.getBounds(), paper, juce::RectangleList<int> (cell)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P (UiScales, FontScaling, testing::Values ("2", "1.5"),
+                          [] (const auto& test) { return std::string (test.param[1] == 0 ? "whole" : "fractional"); });
+} // namespace
