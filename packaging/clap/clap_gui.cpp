@@ -83,8 +83,9 @@ private:
     bool fitting = false;
 };
 
-editor_window::editor_window (juce::AudioProcessor& processor_, const clap_host* host_, const clap_host_gui* host_gui_)
-    : processor (processor_), host (host_), host_gui (host_gui_)
+editor_window::editor_window (juce::AudioProcessor& processor_, const clap_host* host_, const clap_host_gui* host_gui_,
+                              bool embeddable_)
+    : processor (processor_), host (host_), host_gui (host_gui_), embeddable (embeddable_)
 {
 }
 
@@ -103,7 +104,7 @@ bool editor_window::api_supported (const char* api, bool is_floating)
 
 bool editor_window::create (const char* api, bool is_floating)
 {
-    if (window != nullptr || ! api_supported (api, is_floating))
+    if (! embeddable || window != nullptr || ! api_supported (api, is_floating))
         return false;
 
     window = std::make_unique<holder> (processor, [this] { editor_resized_itself(); });

@@ -10,7 +10,9 @@
 // adjust_size follow the editor's resizability and its bounds constrainer.
 //
 // Everything here runs on the host's main thread, which is JUCE's message
-// thread (see message_loop); nothing here is touched by the audio thread.
+// thread when the host drives JUCE's loop (see message_loop); without that
+// the editor cannot be created, though a host scanning plug-ins still learns
+// that there is one. Nothing here is touched by the audio thread.
 
 #include <clap/ext/gui.h>
 #include <clap/host.h>
@@ -24,7 +26,9 @@ namespace korva::clap
 class editor_window
 {
 public:
-    editor_window (juce::AudioProcessor& processor, const clap_host* host, const clap_host_gui* host_gui);
+    /** `embeddable`: the host's main thread is JUCE's message thread. */
+    editor_window (juce::AudioProcessor& processor, const clap_host* host, const clap_host_gui* host_gui,
+                   bool embeddable);
     ~editor_window();
 
     static bool api_supported (const char* api, bool is_floating);
@@ -56,6 +60,7 @@ private:
     juce::AudioProcessor& processor;
     const clap_host* host;
     const clap_host_gui* host_gui;
+    const bool embeddable;
     std::unique_ptr<holder> window;
     double host_scale = 0.0; // 0 while the host has given none
 };

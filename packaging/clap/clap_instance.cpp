@@ -50,10 +50,10 @@ bool instance::init()
     owned_params->on_processor_changed = [this] (const auto& details) { processor_changed (details); };
     owned_ports = std::make_unique<audio_ports> (*owned_processor);
 
-    // The editor shares the host's main thread with JUCE, so it is offered
+    // The editor shares the host's main thread with JUCE, so it can be made
     // only when the host drives JUCE's loop there.
-    if (owned_processor->hasEditor() && owned_loop->host_driven())
-        owned_gui = std::make_unique<editor_window> (*owned_processor, host, host_gui);
+    if (owned_processor->hasEditor())
+        owned_gui = std::make_unique<editor_window> (*owned_processor, host, host_gui, owned_loop->host_driven());
     return true;
 }
 

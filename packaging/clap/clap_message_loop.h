@@ -1,14 +1,15 @@
 #pragma once
-// JUCE's message loop inside a CLAP host.
+// JUCE's message loop inside a CLAP host, the way JUCE's own Linux plug-in
+// wrappers run it.
 //
 // JUCE needs a message thread for its timers, asynchronous updates and
 // windows. When the host offers timers, the host's main thread becomes JUCE's
 // message thread and a host timer dispatches whatever JUCE has pending, so
 // every CLAP main-thread call and every JUCE message run on one thread and
-// cannot wait for each other. A host without timers gets what JUCE's own
-// Linux plug-in wrappers do: one background thread, shared by all instances,
-// runs JUCE's loop (and the editor is not offered, as nothing would let it
-// share the host's thread).
+// never wait for each other; the editor needs this. A host without timers
+// gets one background thread, shared by all instances, that runs JUCE's loop
+// meanwhile; while any instance is driven by its host, that thread rests, so
+// that only one thread ever dispatches JUCE's messages.
 
 #include <clap/ext/timer-support.h>
 #include <clap/host.h>
@@ -27,7 +28,7 @@ public:
     ~message_loop();
 
     /** True when the host's timer drives JUCE's loop on its main thread. */
-    bool host_driven() const { return timer_id != CLAP_INVALID_ID; }
+    bool host_driven() const { return registered; }
 
     /** Dispatches JUCE's pending messages when `id` is this loop's timer. */
     void on_timer (clap_id id);
@@ -35,13 +36,16 @@ public:
     /** How often the host's timer dispatches JUCE's messages. */
     static constexpr uint32_t period_ms = 10;
 
+    /** The way this instance's messages get dispatched. */
+    struct driver;
+
 private:
     juce::ScopedJuceInitialiser_GUI juce_runtime;
     const clap_host* host;
     const clap_host_timer_support* timers = nullptr;
     clap_id timer_id = CLAP_INVALID_ID;
+    bool registered = false;
 
-    struct background_thread;
-    std::unique_ptr<background_thread> background;
+    std::unique_ptr<driver> loop;
 };
 } // namespace korva::clap

@@ -63,7 +63,7 @@ host::host() : main_thread (std::this_thread::get_id())
         if (name == CLAP_EXT_STATE) return &self.state;
         if (name == CLAP_EXT_LATENCY) return &self.latency;
         if (name == CLAP_EXT_GUI) return &self.gui;
-        if (name == CLAP_EXT_TIMER_SUPPORT) return &self.timer_support;
+        if (name == CLAP_EXT_TIMER_SUPPORT) return self.offer_timers ? &self.timer_support : nullptr;
         if (name == CLAP_EXT_AUDIO_PORTS) return &self.audio_ports;
         return nullptr;
     };

@@ -64,6 +64,7 @@ public:
     };
 
     const clap_plugin* plugin = nullptr; // the plug-in that callbacks go to
+    bool offer_timers = true;            // like a host without timer support when false
 
     // What the plug-in asked for.
     std::atomic<int> flush_requests { 0 };

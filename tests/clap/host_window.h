@@ -18,11 +18,6 @@ public:
     {
         if (display == nullptr)
             return;
-        // A desktop's window manager creates these; plug-in toolkits expect
-        // them on every display, so a host on a bare display creates them.
-        for (const char* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_STATE",
-                                  "WM_CHANGE_STATE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_TYPE" })
-            XInternAtom (display, name, False);
         window = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, (unsigned) width, (unsigned) height,
                                       0, 0, background);
         // Kept off screen, so that the picture is the window's own even when

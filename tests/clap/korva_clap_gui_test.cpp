@@ -115,6 +115,44 @@ TEST_F (KorvaClapGui, HostScaleSetsThePhysicalSize)
     gui->destroy (get());
 }
 
+TEST (KorvaClapMixedHosts, AnInstanceWithoutHostTimersLeavesAnEditorWorking)
+{
+    // Some hosts scan a plug-in through a host side without timers while
+    // instances with timers run: JUCE's loop then moves between threads.
+    test_host::module module (KORVA_CLAP_PATH);
+    ASSERT_TRUE (module.loaded()) << module.error();
+    host_window parent (1000, 800, magenta);
+    ASSERT_TRUE (parent.ok());
+
+    test_host::host scanning_host;
+    scanning_host.offer_timers = false;
+    auto scanned = std::make_unique<test_host::instance> (module, scanning_host, korva_id);
+    ASSERT_TRUE (*scanned);
+
+    test_host::host host;
+    test_host::instance plugin (module, host, korva_id);
+    ASSERT_TRUE (plugin);
+    const auto* gui = plugin.ext<clap_plugin_gui> (CLAP_EXT_GUI);
+    ASSERT_TRUE (gui->create (plugin.get(), CLAP_WINDOW_API_X11, false));
+    clap_window window { CLAP_WINDOW_API_X11, {} };
+    window.x11 = parent.id();
+    ASSERT_TRUE (gui->set_parent (plugin.get(), &window));
+    ASSERT_TRUE (gui->show (plugin.get()));
+    host.pump (std::chrono::milliseconds (300));
+    uint32_t w = 0, h = 0;
+    ASSERT_TRUE (gui->get_size (plugin.get(), &w, &h));
+    EXPECT_TRUE (shows_an_editor (parent.picture ((int) w, (int) h), magenta));
+
+    // The scanning instance goes; the editor still repaints what it newly shows.
+    scanned = nullptr;
+    uint32_t bigger_w = w + 200, bigger_h = h + 150;
+    ASSERT_TRUE (gui->adjust_size (plugin.get(), &bigger_w, &bigger_h));
+    ASSERT_TRUE (gui->set_size (plugin.get(), bigger_w, bigger_h));
+    host.pump (std::chrono::milliseconds (400));
+    EXPECT_TRUE (shows_an_editor (parent.picture ((int) bigger_w, (int) bigger_h), magenta));
+    gui->destroy (plugin.get());
+}
+
 TEST_F (KorvaClapGui, TheEditorComesAndGoesWhileAudioRuns)
 {
     host_window parent (800, 600, magenta);

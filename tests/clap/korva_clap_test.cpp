@@ -7,6 +7,8 @@
 
 #include <clap/ext/latency.h>
 
+#include <cstdlib>
+
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -464,6 +466,42 @@ TEST_F (KorvaClap, ActivatesAgainAndAgainAtCommonRatesAndBlockSizes)
                 deactivate();
             }
     EXPECT_EQ (host.wrong_thread_calls.load(), 0);
+}
+
+TEST (KorvaClapWithoutHostTimers, RunsJucesLoopOnItsOwnThreadAndMakesNoEditor)
+{
+    test_host::module module (KORVA_CLAP_PATH);
+    ASSERT_TRUE (module.loaded()) << module.error();
+    for (int round = 0; round < 2; ++round)
+    {
+        test_host::host host;
+        host.offer_timers = false;
+        test_host::instance plugin (module, host, korva_id);
+        ASSERT_TRUE (plugin);
+        EXPECT_EQ (plugin->get_extension (plugin.get(), CLAP_EXT_TIMER_SUPPORT), nullptr);
+        // A host that scans plug-ins this way still learns that there is an
+        // editor, but one cannot be made without the host's timer.
+        const auto* gui = plugin.ext<clap_plugin_gui> (CLAP_EXT_GUI);
+        ASSERT_NE (gui, nullptr);
+        if (std::getenv ("DISPLAY") != nullptr)
+            EXPECT_TRUE (gui->is_api_supported (plugin.get(), CLAP_WINDOW_API_X11, false));
+        EXPECT_FALSE (gui->create (plugin.get(), CLAP_WINDOW_API_X11, false));
+
+        ASSERT_TRUE (plugin->activate (plugin.get(), 48000, 1, 128));
+        ASSERT_TRUE (plugin->start_processing (plugin.get()));
+        test_host::audio_io io (2, 2, 128, true);
+        io.fill_noise (4);
+        const auto left = io.input (0);
+        ASSERT_EQ (io.process (plugin.get(), host, 128), CLAP_PROCESS_CONTINUE);
+        EXPECT_EQ (io.output (0), left);
+        plugin->stop_processing (plugin.get());
+        plugin->deactivate (plugin.get());
+
+        test_host::out_stream out;
+        ASSERT_TRUE (plugin.ext<clap_plugin_state> (CLAP_EXT_STATE)->save (plugin.get(), &out.clap));
+        EXPECT_EQ (out.bytes, blob_of (fresh_state_text()));
+        EXPECT_TRUE (host.timers.empty());
+    }
 }
 
 TEST_F (KorvaClap, ProcessingIsRefusedWhileInactive)

@@ -90,7 +90,7 @@ protected:
 
     editor_maker processor { true };
     resize_recorder recorder;
-    editor_window window { processor, &recorder.host, &recorder.gui };
+    editor_window window { processor, &recorder.host, &recorder.gui, true };
 };
 
 TEST_F (WrapperGuiSizing, HintsFollowTheEditorsConstrainer)
@@ -161,7 +161,7 @@ TEST (WrapperGuiFixedSize, AFixedEditorCannotBeResized)
     ASSERT_NE (std::getenv ("DISPLAY"), nullptr);
     editor_maker processor { false };
     resize_recorder recorder;
-    editor_window window { processor, &recorder.host, &recorder.gui };
+    editor_window window { processor, &recorder.host, &recorder.gui, true };
     ASSERT_TRUE (window.create (CLAP_WINDOW_API_X11, false));
 
     EXPECT_FALSE (window.can_resize());
