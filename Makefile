@@ -1,11 +1,14 @@
 # Korva: `make run` starts the standalone program, `make test` runs every test.
 # Both install what is missing first (Debian 12, as root).
+# `make install` installs the program, its desktop entry and icon under PREFIX
+# (default /usr/local) and Korva.clap in /usr/lib/clap; `make install-user`
+# installs for the current user under ~/.local, with Korva.clap in ~/.clap.
 
 BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench fuzz clean install install-user
 
 all: build
 
@@ -25,6 +28,12 @@ run: build
 
 test: build
 	tests/support/with-xvfb ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+install: build
+	cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX),)
+
+install-user: build
+	cmake --install $(BUILD_DIR) --prefix $(HOME)/.local
 
 bench: build
 	$(BUILD_DIR)/bench/korva_bench

@@ -3,6 +3,7 @@
 // audio input live from the first start.
 
 #include "dorvane_dsp.h"
+#include "korva_icon_data.h"
 #include "korva_identity.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -48,6 +49,13 @@ public:
         // silences its output, and a muted input would leave the display blind.
         window->getPluginHolder()->getMuteInputValue().setValue (false);
         window->setVisible (true);
+
+        // The application icon, in the window's own title bar and for the
+        // desktop's window decorations and task switchers.
+        const auto icon = juce::ImageCache::getFromMemory (korva_icon_data::korva256_png, korva_icon_data::korva256_pngSize);
+        window->setIcon (icon);
+        if (auto* peer = window->getPeer())
+            peer->setIcon (icon);
     }
 
     void shutdown() override

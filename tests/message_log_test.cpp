@@ -2,15 +2,16 @@
 // interface, on a bare processor that overrides nothing of it.
 
 #include "dorvane_dsp.h"
+#include "quiet_processor.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-class bare_processor : public dorvane_dsp
+class bare_processor : public quiet_processor<dorvane_dsp>
 {
 public:
-    bare_processor() : dorvane_dsp (BusesProperties(), &tree_state), tree_state (*this, &undo_manager, "P", layout()) {}
+    bare_processor() : quiet_processor (BusesProperties(), &tree_state), tree_state (*this, &undo_manager, "P", layout()) {}
     ~bare_processor() override { remove_param_listeners(); }
 
     static juce::AudioProcessorValueTreeState::ParameterLayout layout()
@@ -20,23 +21,6 @@ public:
         return l;
     }
 
-    const juce::String getName() const override { return "Bare"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    using juce::AudioProcessor::processBlock;
-    double getTailLengthSeconds() const override { return 0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
     void parameterChanged (const juce::String&, float) override { ++changes; }
 
     juce::AudioProcessorValueTreeState tree_state;

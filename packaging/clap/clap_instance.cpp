@@ -1,0 +1,192 @@
+#include "clap_instance.h"
+#include "clap_extensions.h"
+#include "clap_state.h"
+
+#include <cmath>
+#include <limits>
+
+namespace korva::clap
+{
+instance::instance (const clap_host* host_, const clap_plugin_descriptor* descriptor) : host (host_)
+{
+    plugin_struct.desc = descriptor;
+    plugin_struct.plugin_data = this;
+    plugin_struct.init = [] (const clap_plugin* p) { return from (p).init(); };
+    plugin_struct.destroy = [] (const clap_plugin* p) {
+        auto* self = &from (p);
+        self->destroy();
+        delete self;
+    };
+    plugin_struct.activate = [] (const clap_plugin* p, double rate, uint32_t min_frames, uint32_t max_frames) {
+        return from (p).activate (rate, min_frames, max_frames);
+    };
+    plugin_struct.deactivate = [] (const clap_plugin* p) { from (p).deactivate(); };
+    plugin_struct.start_processing = [] (const clap_plugin* p) { return from (p).active; };
+    plugin_struct.stop_processing = [] (const clap_plugin*) {};
+    plugin_struct.reset = [] (const clap_plugin* p) { from (p).reset(); };
+    plugin_struct.process = [] (const clap_plugin* p, const clap_process* process) { return from (p).process (process); };
+    plugin_struct.get_extension = [] (const clap_plugin* p, const char* id) { return from (p).get_extension (id); };
+    plugin_struct.on_main_thread = [] (const clap_plugin* p) { from (p).on_main_thread(); };
+}
+
+bool instance::init()
+{
+    if (owned_processor != nullptr)
+        return true;
+
+    host_params = host_extension_named<clap_host_params> (CLAP_EXT_PARAMS);
+    host_state = host_extension_named<clap_host_state> (CLAP_EXT_STATE);
+    host_latency = host_extension_named<clap_host_latency> (CLAP_EXT_LATENCY);
+    host_gui = host_extension_named<clap_host_gui> (CLAP_EXT_GUI);
+
+    // JUCE first: the processor's constructor may already use it.
+    owned_loop = std::make_unique<message_loop> (host);
+    owned_processor.reset (createPluginFilter());
+    if (owned_processor == nullptr)
+        return false;
+
+    owned_params = std::make_unique<parameters> (*owned_processor);
+    owned_params->set_host (host, host_params);
+    owned_params->on_processor_changed = [this] (const auto& details) { processor_changed (details); };
+    owned_ports = std::make_unique<audio_ports> (*owned_processor);
+
+    // The editor shares the host's main thread with JUCE, so it can be made
+    // only when the host drives JUCE's loop there.
+    if (owned_processor->hasEditor())
+        owned_gui = std::make_unique<editor_window> (*owned_processor, host, host_gui, owned_loop->host_driven());
+    return true;
+}
+
+void instance::destroy()
+{
+    deactivate();
+    owned_gui = nullptr;
+    owned_ports = nullptr;
+    owned_params = nullptr;
+    owned_processor = nullptr;
+    owned_loop = nullptr;
+}
+
+bool instance::activate (double sample_rate, uint32_t, uint32_t max_frames)
+{
+    if (active || owned_processor == nullptr || ! (sample_rate > 0.0) || max_frames == 0)
+        return false;
+
+    auto& p = *owned_processor;
+    p.setRateAndBufferSizeDetails (sample_rate, (int) max_frames);
+    p.setProcessingPrecision (juce::AudioProcessor::singlePrecision);
+    p.prepareToPlay (sample_rate, (int) max_frames);
+    block.prepare (p, max_frames);
+    reported_latency = latency();
+    active = true;
+    return true;
+}
+
+void instance::deactivate()
+{
+    if (! active)
+        return;
+    owned_processor->releaseResources();
+    active = false;
+}
+
+void instance::reset()
+{
+    if (owned_processor != nullptr)
+        owned_processor->reset();
+}
+
+clap_process_status instance::process (const clap_process* process)
+{
+    if (! active || process == nullptr)
+        return CLAP_PROCESS_ERROR;
+
+    bool ok = true;
+    owned_params->around_block (process->in_events, process->out_events,
+                                [&] { ok = block.run (*owned_processor, *process); });
+
+    // A display keeps drawing silence as well, so processing goes on.
+    return ok ? CLAP_PROCESS_CONTINUE : CLAP_PROCESS_ERROR;
+}
+
+void instance::flush (const clap_input_events* in, const clap_output_events* out)
+{
+    if (owned_params != nullptr)
+        owned_params->around_block (in, out, [] {});
+}
+
+const void* instance::get_extension (const char* id) const
+{
+    return id != nullptr && owned_processor != nullptr ? extension_for (*this, id) : nullptr;
+}
+
+bool instance::save (const clap_ostream* stream)
+{
+    return owned_processor != nullptr && save_state (*owned_processor, stream);
+}
+
+bool instance::load (const clap_istream* stream)
+{
+    if (owned_processor == nullptr)
+        return false;
+
+    bool loaded;
+    {
+        // The host learns the new values from one rescan, not as changes
+        // the user made.
+        parameters::quiet_scope quiet (*owned_params);
+        loaded = load_state (*owned_processor, stream);
+    }
+    if (loaded && host_params != nullptr && host_params->rescan != nullptr)
+        host_params->rescan (host, CLAP_PARAM_RESCAN_VALUES);
+    return loaded;
+}
+
+uint32_t instance::latency() const
+{
+    return owned_processor != nullptr ? (uint32_t) std::max (0, owned_processor->getLatencySamples()) : 0;
+}
+
+uint32_t instance::tail() const
+{
+    if (owned_processor == nullptr)
+        return 0;
+    const double seconds = owned_processor->getTailLengthSeconds();
+    if (! (seconds > 0.0))
+        return 0;
+    const double samples = std::ceil (seconds * owned_processor->getSampleRate());
+    constexpr auto endless = (double) std::numeric_limits<int32_t>::max();
+    return (uint32_t) std::min (samples, endless);
+}
+
+void instance::processor_changed (const juce::AudioProcessorListener::ChangeDetails& details)
+{
+    // May come from any thread: note it and let the main thread tell the host.
+    if (details.latencyChanged)
+        latency_changed.store (true);
+    if (details.parameterInfoChanged)
+        parameter_info_changed.store (true);
+    if (details.nonParameterStateChanged)
+        state_changed.store (true);
+    if (details.latencyChanged || details.parameterInfoChanged || details.nonParameterStateChanged)
+        host->request_callback (host);
+}
+
+void instance::on_main_thread()
+{
+    // JUCE reports a latency change with every plain updateHostDisplay();
+    // only a real change costs the host a restart.
+    if (latency_changed.exchange (false) && latency() != reported_latency)
+    {
+        reported_latency = latency();
+        if (active)
+            host->request_restart (host);
+        else if (host_latency != nullptr && host_latency->changed != nullptr)
+            host_latency->changed (host);
+    }
+    if (parameter_info_changed.exchange (false) && host_params != nullptr && host_params->rescan != nullptr)
+        host_params->rescan (host, CLAP_PARAM_RESCAN_INFO | CLAP_PARAM_RESCAN_TEXT);
+    if (state_changed.exchange (false) && host_state != nullptr && host_state->mark_dirty != nullptr)
+        host_state->mark_dirty (host);
+}
+} // namespace korva::clap

@@ -1,0 +1,51 @@
+#pragma once
+// JUCE's message loop inside a CLAP host, the way JUCE's own Linux plug-in
+// wrappers run it.
+//
+// JUCE needs a message thread for its timers, asynchronous updates and
+// windows. When the host offers timers, the host's main thread becomes JUCE's
+// message thread and a host timer dispatches whatever JUCE has pending, so
+// every CLAP main-thread call and every JUCE message run on one thread and
+// never wait for each other; the editor needs this. A host without timers
+// gets one background thread, shared by all instances, that runs JUCE's loop
+// meanwhile; while any instance is driven by its host, that thread rests, so
+// that only one thread ever dispatches JUCE's messages.
+
+#include <clap/ext/timer-support.h>
+#include <clap/host.h>
+
+#include <juce_events/juce_events.h>
+
+#include <memory>
+
+namespace korva::clap
+{
+class message_loop
+{
+public:
+    /** Starts JUCE for one plug-in instance. Host's main thread. */
+    explicit message_loop (const clap_host* host);
+    ~message_loop();
+
+    /** True when the host's timer drives JUCE's loop on its main thread. */
+    bool host_driven() const { return registered; }
+
+    /** Dispatches JUCE's pending messages when `id` is this loop's timer. */
+    void on_timer (clap_id id);
+
+    /** How often the host's timer dispatches JUCE's messages. */
+    static constexpr uint32_t period_ms = 10;
+
+    /** The way this instance's messages get dispatched. */
+    struct driver;
+
+private:
+    juce::ScopedJuceInitialiser_GUI juce_runtime;
+    const clap_host* host;
+    const clap_host_timer_support* timers = nullptr;
+    clap_id timer_id = CLAP_INVALID_ID;
+    bool registered = false;
+
+    std::unique_ptr<driver> loop;
+};
+} // namespace korva::clap

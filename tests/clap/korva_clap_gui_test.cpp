@@ -1,0 +1,195 @@
+// Korva's editor inside a window of the host's own (the test display, set by
+// with-xvfb): created, embedded, shown, resized, hidden and destroyed several
+// times, and its picture read back from the host's window once.
+
+#include "korva_clap_fixture.h"
+
+#include "host_window.h"
+
+namespace
+{
+constexpr unsigned long magenta = 0xff00ff;
+
+class KorvaClapGui : public KorvaClap
+{
+protected:
+    void SetUp() override
+    {
+        KorvaClap::SetUp();
+        ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "run under tests/support/with-xvfb";
+        gui = plugin->ext<clap_plugin_gui> (CLAP_EXT_GUI);
+        ASSERT_NE (gui, nullptr);
+    }
+
+    std::pair<uint32_t, uint32_t> size() const
+    {
+        uint32_t w = 0, h = 0;
+        EXPECT_TRUE (gui->get_size (get(), &w, &h));
+        return { w, h };
+    }
+
+    const clap_plugin_gui* gui = nullptr;
+};
+
+TEST_F (KorvaClapGui, OffersAnEmbeddedX11WindowOnly)
+{
+    EXPECT_TRUE (gui->is_api_supported (get(), CLAP_WINDOW_API_X11, false));
+    EXPECT_FALSE (gui->is_api_supported (get(), CLAP_WINDOW_API_X11, true));
+    EXPECT_FALSE (gui->is_api_supported (get(), CLAP_WINDOW_API_WAYLAND, false));
+    const char* api = nullptr;
+    bool floating = true;
+    ASSERT_TRUE (gui->get_preferred_api (get(), &api, &floating));
+    EXPECT_STREQ (api, CLAP_WINDOW_API_X11);
+    EXPECT_FALSE (floating);
+    EXPECT_FALSE (gui->create (get(), CLAP_WINDOW_API_X11, true));
+    EXPECT_FALSE (gui->create (get(), CLAP_WINDOW_API_WIN32, false));
+}
+
+TEST_F (KorvaClapGui, EmbedsShowsResizesHidesAndDestroysAgainAndAgain)
+{
+    host_window parent (1000, 800, magenta);
+    ASSERT_TRUE (parent.ok());
+
+    for (int round = 0; round < 3; ++round)
+    {
+        SCOPED_TRACE (testing::Message() << "round " << round);
+        ASSERT_TRUE (gui->create (get(), CLAP_WINDOW_API_X11, false));
+        EXPECT_TRUE (gui->set_scale (get(), 1.0));
+        const auto [width, height] = size();
+        ASSERT_GT (width, 0u);
+        ASSERT_GT (height, 0u);
+
+        clap_window window { CLAP_WINDOW_API_X11, {} };
+        window.x11 = parent.id();
+        ASSERT_TRUE (gui->set_parent (get(), &window));
+        ASSERT_TRUE (gui->show (get()));
+        host.pump (std::chrono::milliseconds (400));
+
+        if (round == 0)
+        {
+            const auto pixels = parent.picture ((int) width, (int) height);
+            ASSERT_EQ (pixels.size(), (size_t) width * height);
+            write_ppm ("clap-editor.ppm", pixels, (int) width, (int) height);
+            EXPECT_TRUE (shows_an_editor (pixels, magenta))
+                << "the editor covers its part of the host's window and draws more than one colour";
+        }
+
+        // A resize as a host's window would do it: asked, adjusted, applied.
+        if (gui->can_resize (get()))
+        {
+            uint32_t w = width + 120, h = height + 60;
+            ASSERT_TRUE (gui->adjust_size (get(), &w, &h));
+            parent.resize ((int) w, (int) h);
+            EXPECT_TRUE (gui->set_size (get(), w, h));
+            host.pump (std::chrono::milliseconds (100));
+            EXPECT_EQ (size(), std::make_pair (w, h));
+            EXPECT_TRUE (gui->set_size (get(), width, height));
+            parent.resize (1000, 800);
+        }
+
+        EXPECT_TRUE (gui->hide (get()));
+        host.pump (std::chrono::milliseconds (50));
+        EXPECT_TRUE (gui->show (get()));
+        host.pump (std::chrono::milliseconds (50));
+        EXPECT_TRUE (gui->hide (get()));
+        gui->destroy (get());
+        host.pump (std::chrono::milliseconds (50));
+        EXPECT_FALSE (gui->show (get())) << "nothing to show once destroyed";
+    }
+    EXPECT_EQ (host.wrong_thread_calls.load(), 0);
+}
+
+TEST_F (KorvaClapGui, HostScaleSetsThePhysicalSize)
+{
+    ASSERT_TRUE (gui->create (get(), CLAP_WINDOW_API_X11, false));
+    ASSERT_TRUE (gui->set_scale (get(), 1.0));
+    const auto one = size();
+    ASSERT_TRUE (gui->set_scale (get(), 2.0));
+    const auto two = size();
+    EXPECT_NEAR (two.first, 2.0 * one.first, 1.0);
+    EXPECT_NEAR (two.second, 2.0 * one.second, 1.0);
+    EXPECT_FALSE (gui->set_scale (get(), 0.0));
+    EXPECT_FALSE (gui->set_scale (get(), -1.0));
+    ASSERT_TRUE (gui->set_scale (get(), 1.0));
+    EXPECT_EQ (size(), one);
+    gui->destroy (get());
+}
+
+TEST (KorvaClapMixedHosts, AnInstanceWithoutHostTimersLeavesAnEditorWorking)
+{
+    // Some hosts scan a plug-in through a host side without timers while
+    // instances with timers run: JUCE's loop then moves between threads.
+    test_host::module module (KORVA_CLAP_PATH);
+    ASSERT_TRUE (module.loaded()) << module.error();
+    host_window parent (1000, 800, magenta);
+    ASSERT_TRUE (parent.ok());
+
+    test_host::host scanning_host;
+    scanning_host.offer_timers = false;
+    auto scanned = std::make_unique<test_host::instance> (module, scanning_host, korva_id);
+    ASSERT_TRUE (*scanned);
+
+    test_host::host host;
+    test_host::instance plugin (module, host, korva_id);
+    ASSERT_TRUE (plugin);
+    const auto* gui = plugin.ext<clap_plugin_gui> (CLAP_EXT_GUI);
+    ASSERT_TRUE (gui->create (plugin.get(), CLAP_WINDOW_API_X11, false));
+    clap_window window { CLAP_WINDOW_API_X11, {} };
+    window.x11 = parent.id();
+    ASSERT_TRUE (gui->set_parent (plugin.get(), &window));
+    ASSERT_TRUE (gui->show (plugin.get()));
+    host.pump (std::chrono::milliseconds (300));
+    uint32_t w = 0, h = 0;
+    ASSERT_TRUE (gui->get_size (plugin.get(), &w, &h));
+    EXPECT_TRUE (shows_an_editor (parent.picture ((int) w, (int) h), magenta));
+
+    // The scanning instance goes; the editor still repaints what it newly shows.
+    scanned = nullptr;
+    uint32_t bigger_w = w + 200, bigger_h = h + 150;
+    ASSERT_TRUE (gui->adjust_size (plugin.get(), &bigger_w, &bigger_h));
+    ASSERT_TRUE (gui->set_size (plugin.get(), bigger_w, bigger_h));
+    host.pump (std::chrono::milliseconds (400));
+    EXPECT_TRUE (shows_an_editor (parent.picture ((int) bigger_w, (int) bigger_h), magenta));
+    gui->destroy (plugin.get());
+}
+
+TEST_F (KorvaClapGui, TheEditorComesAndGoesWhileAudioRuns)
+{
+    host_window parent (800, 600, magenta);
+    ASSERT_TRUE (parent.ok());
+    ASSERT_TRUE (activate (48000, 256));
+    test_host::audio_io io (2, 2, 256, false);
+
+    std::atomic<bool> running { true };
+    std::atomic<int> blocks { 0 }, mismatches { 0 };
+    std::thread audio ([&] {
+        test_host::audio_io own (2, 2, 256, false);
+        uint32_t seed = 0;
+        while (running.load())
+        {
+            own.fill_noise (++seed);
+            if (own.process (get(), host, 256) != CLAP_PROCESS_CONTINUE || own.output (0) != own.input (0))
+                ++mismatches;
+            ++blocks;
+            std::this_thread::sleep_for (std::chrono::milliseconds (2));
+        }
+    });
+
+    for (int round = 0; round < 3; ++round)
+    {
+        ASSERT_TRUE (gui->create (get(), CLAP_WINDOW_API_X11, false));
+        clap_window window { CLAP_WINDOW_API_X11, {} };
+        window.x11 = parent.id();
+        ASSERT_TRUE (gui->set_parent (get(), &window));
+        ASSERT_TRUE (gui->show (get()));
+        host.pump (std::chrono::milliseconds (200));
+        gui->destroy (get());
+    }
+    running = false;
+    audio.join();
+    deactivate();
+
+    EXPECT_GT (blocks.load(), 10);
+    EXPECT_EQ (mismatches.load(), 0);
+}
+} // namespace
