@@ -65,11 +65,18 @@ KorvaAudioProcessorEditor::KorvaAudioProcessorEditor (KorvaAudioProcessor& p, in
     const int h = processor->editor_height.load();
     const int w = (int) (h / 0.75);
     set_display_size (w, h);
+    // The second call finds the display size stored and sizes the component
+    // at once, so that whoever holds the editor (a host, the standalone
+    // window) sees its real size from the start rather than after a tick.
+    set_display_size (w, h);
     banner_share = (float) banner_height / (float) (h + banner_height);
 
-    getConstrainer()->setFixedAspectRatio (aspect_for_display_height (h));
     setResizable (true, false);
     setResizeLimits (200, 150, 20000, 20000);
+    display_shape.setSizeLimits (200, 150, 20000, 20000);
+    display_shape.strip_height = (int) std::floor (banner_height / default_scale * ui_scale);
+    display_shape.setFixedAspectRatio (aspect_for_display_height (h));
+    setConstrainer (&display_shape);
 
     constructing = false;
 }
@@ -79,6 +86,7 @@ KorvaAudioProcessorEditor::~KorvaAudioProcessorEditor()
     if (processor->settings_window != nullptr)
         toggle_settings_window();
     shutdown();
+    setConstrainer (nullptr);
 }
 
 double KorvaAudioProcessorEditor::aspect_for_display_height (double display_height)

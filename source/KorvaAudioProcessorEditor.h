@@ -6,6 +6,7 @@
 
 #include "KorvaAudioProcessor.h"
 #include "damped_value.h"
+#include "display_shape_constrainer.h"
 #include "dorvane_gui.h"
 #include "knob.h"
 #include "trace_geometry.h"
@@ -78,6 +79,7 @@ private:
     void draw_composite();
     void upload_quad();
 
+    display_shape_constrainer display_shape;
     std::array<std::atomic<float>, knob_limit> pending_values {};
     std::array<std::atomic<bool>, knob_limit> pending_flags {};
 

@@ -161,6 +161,41 @@ TEST (EditorScale, KeepsItsSizeAtAnyUiScale)
     processor.editorBeingDeleted (editor.get());
 }
 
+TEST (DisplayShape, KeepsTheDisplayAtFourToThreeAboveTheStrip)
+{
+    display_shape_constrainer shape;
+    shape.setSizeLimits (200, 150, 20000, 20000);
+    shape.setFixedAspectRatio (1.2);
+    const juce::Rectangle<int> previous { 100, 100, 533, 421 };
+
+    struct shape_case { int w, h; bool top, left, bottom, right; int expected_w, expected_h; };
+    const shape_case cases[] = {
+        { 800, 700, false, false, false, true, 800, 621 },  // right edge: width wins
+        { 700, 621, false, false, true, false, 800, 621 },  // bottom edge: height wins
+        { 533, 421, false, false, false, false, 533, 421 }, // set by the program: unchanged
+        { 653, 481, false, false, true, false, 613, 481 },
+        { 50, 50, false, false, false, true, 200, 171 },    // below the limits
+        { 180, 60, false, false, true, false, 200, 171 },
+    };
+    for (auto& c : cases)
+    {
+        auto bounds = previous.withSize (c.w, c.h);
+        shape.checkBounds (bounds, previous, {}, c.top, c.left, c.bottom, c.right);
+        EXPECT_EQ (bounds.getWidth(), c.expected_w) << c.w << " x " << c.h;
+        EXPECT_EQ (bounds.getHeight(), c.expected_h) << c.w << " x " << c.h;
+    }
+
+    auto dragged_top_left = previous.withSize (800, 621);
+    shape.checkBounds (dragged_top_left, previous, {}, true, true, false, false);
+    EXPECT_EQ (dragged_top_left.getBottomRight(), previous.getBottomRight()) << "the opposite corner stays";
+
+    shape.setFixedAspectRatio (0.0); // full screen: any shape
+    auto free_bounds = previous.withSize (1000, 300);
+    shape.checkBounds (free_bounds, previous, {}, false, false, false, true);
+    EXPECT_EQ (free_bounds.getWidth(), 1000);
+    EXPECT_EQ (free_bounds.getHeight(), 300);
+}
+
 TEST (EditorRightClick, DoesNothingInAPlugIn)
 {
     KorvaAudioProcessor processor;
