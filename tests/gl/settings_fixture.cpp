@@ -20,21 +20,27 @@ KorvaAudioProcessor& settings_fixture::processor()
     return *dsp;
 }
 
+KorvaAudioProcessorEditor& settings_fixture::open_editor()
+{
+    editor.reset (dynamic_cast<KorvaAudioProcessorEditor*> (processor().createEditorIfNeeded()));
+    return *editor;
+}
+
 KorvaAudioProcessorSettings& settings_fixture::open_settings (bool wait_for_frame)
 {
-    auto& p = processor();
-    editor.reset (dynamic_cast<KorvaAudioProcessorEditor*> (p.createEditorIfNeeded()));
-    editor->toggle_settings_window();
-    window = p.settings_window;
+    open_editor().toggle_settings_window();
+    window = processor().settings_window;
     if (wait_for_frame)
+    {
         EXPECT_TRUE (run_until ([this] { return window->render_scale > 0.0f; })) << "no frame was drawn";
+    }
     return *window;
 }
 
 settings_probe& settings_fixture::open_probe()
 {
     auto& p = processor();
-    editor.reset (dynamic_cast<KorvaAudioProcessorEditor*> (p.createEditorIfNeeded()));
+    open_editor();
     probe = new settings_probe (p, editor->knob_count, editor->knobs.data());
     p.settings_window = probe;
     window = probe;
@@ -42,14 +48,17 @@ settings_probe& settings_fixture::open_probe()
     return *probe;
 }
 
+void settings_fixture::close_editor()
+{
+    if (editor == nullptr)
+        return;
+    dsp->editorBeingDeleted (editor.get());
+    editor.reset();
+}
+
 void settings_fixture::close_all()
 {
-    if (editor != nullptr)
-    {
-        // The editor deletes its settings window first.
-        dsp->editorBeingDeleted (editor.get());
-        editor.reset();
-    }
+    close_editor();
     delete window.getComponent();
     probe = nullptr;
     run_until ([] { return false; }, 0.05);

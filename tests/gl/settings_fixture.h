@@ -43,11 +43,15 @@ protected:
 
     /** The processor, created on first use under the throwaway home. */
     KorvaAudioProcessor& processor();
+    /** Opens the editor, not on screen. */
+    KorvaAudioProcessorEditor& open_editor();
     /** Opens the editor (off screen) and, through it, the settings window,
         and waits for the window's first frame unless asked not to. */
     KorvaAudioProcessorSettings& open_settings (bool wait_for_frame = true);
     /** A settings window that reads back its frames, for the editor's knobs. */
     settings_probe& open_probe();
+    /** Deletes the editor as its host would; it takes its settings window along. */
+    void close_editor();
     void close_all();
 
     bool run_until (const std::function<bool()>& done, double seconds = 30.0);
