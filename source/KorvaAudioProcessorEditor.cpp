@@ -1,4 +1,5 @@
 #include "KorvaAudioProcessorEditor.h"
+#include "KorvaAudioProcessorSettings.h"
 #include "parameter_text.h"
 
 using namespace korva;
@@ -187,7 +188,10 @@ void KorvaAudioProcessorEditor::timerCallback()
     timer_tick();
 
     if (place_settings_window && processor->settings_window != nullptr)
+    {
         place_settings_window = false;
+        place_settings();
+    }
 
     if (restore_settings_window && processor->settings_open.load())
         toggle_settings_window();
@@ -197,8 +201,27 @@ void KorvaAudioProcessorEditor::timerCallback()
 
 void KorvaAudioProcessorEditor::toggle_settings_window()
 {
-    // The settings window arrives with its own change; until then a click
-    // on the display opens nothing.
+    if (auto* window = processor->settings_window)
+    {
+        delete window; // clears the processor's slot
+        processor->settings_window = nullptr;
+        return;
+    }
+
+    processor->settings_window = new KorvaAudioProcessorSettings (*processor, knob_count, knobs.data());
+    place_settings_window = true;
+}
+
+void KorvaAudioProcessorEditor::place_settings()
+{
+    // At the remembered position, or centred on the editor; always at the
+    // window's own size.
+    auto* window = processor->settings_window;
+    const int x = processor->settings_x.load(), y = processor->settings_y.load();
+    if (x == -999 || y == -999)
+        window->centreAroundComponent (this, window->getWidth(), window->getHeight());
+    else
+        window->setBounds (x, y, window->getWidth(), window->getHeight());
 }
 
 void KorvaAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)

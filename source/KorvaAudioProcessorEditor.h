@@ -69,6 +69,8 @@ private:
     /** Parameter changes that arrived on another thread, applied at the next tick. */
     void apply_pending_parameters();
     void update_visibility();
+    /** Puts a newly opened settings window where it belongs. */
+    void place_settings();
     void update_trace_colour();
     int find_knob (const juce::String& id) const;
     trace_geometry::settings trace_settings() const;

@@ -4,20 +4,18 @@
 // is written as a PNG into the test's folder.
 
 #include "KorvaAudioProcessorEditor.h"
+#include "frame_support.h"
 #include "processor_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <mutex>
-
-using namespace juce::gl;
 
 namespace
 {
 /** The editor, reading back every frame it draws. */
-class probe_editor : public KorvaAudioProcessorEditor
+class probe_editor : public KorvaAudioProcessorEditor, public frame_store
 {
 public:
     explicit probe_editor (KorvaAudioProcessor& p)
@@ -28,41 +26,8 @@ public:
     void renderOpenGL() override
     {
         KorvaAudioProcessorEditor::renderOpenGL();
-
-        const int w = (int) ((float) getWidth() * render_scale), h = (int) ((float) getHeight() * render_scale);
-        std::vector<juce::uint8> rgba ((size_t) (w * h * 4));
-        glPixelStorei (GL_PACK_ALIGNMENT, 1);
-        glReadPixels (0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-
-        juce::Image image (juce::Image::RGB, w, h, false);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-            {
-                const auto* p = rgba.data() + ((size_t) (h - 1 - y) * (size_t) w + (size_t) x) * 4;
-                image.setPixelAt (x, y, juce::Colour (p[0], p[1], p[2]));
-            }
-
-        const std::lock_guard<std::mutex> lock (frame_lock);
-        frame = image;
-        ++frames;
+        keep_viewport();
     }
-
-    juce::Image last_frame()
-    {
-        const std::lock_guard<std::mutex> lock (frame_lock);
-        return frame.createCopy();
-    }
-
-    int frame_count()
-    {
-        const std::lock_guard<std::mutex> lock (frame_lock);
-        return frames;
-    }
-
-private:
-    std::mutex frame_lock;
-    juce::Image frame;
-    int frames = 0;
 };
 
 class EditorPicture : public testing::Test

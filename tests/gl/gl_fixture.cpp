@@ -1,4 +1,5 @@
 #include "gl_fixture.h"
+#include "frame_support.h"
 
 void gl_fixture::TearDown()
 {
@@ -62,14 +63,7 @@ void gl_fixture::close_window()
 
 bool gl_fixture::run_until (const std::function<bool()>& done, double seconds)
 {
-    const auto end = juce::Time::getMillisecondCounterHiRes() + seconds * 1000.0;
-    while (! done())
-    {
-        if (juce::Time::getMillisecondCounterHiRes() > end)
-            return false;
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-    }
-    return true;
+    return run_message_loop_until (done, seconds);
 }
 
 bool gl_fixture::wait_frames (int count)

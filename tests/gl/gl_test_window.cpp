@@ -1,4 +1,5 @@
 #include "gl_test_window.h"
+#include "frame_support.h"
 
 using namespace juce::gl;
 
@@ -101,21 +102,7 @@ void gl_test_window::sample_frame_buffers()
 
 void gl_test_window::read_back()
 {
-    GLint viewport[4] {};
-    glGetIntegerv (GL_VIEWPORT, viewport);
-    const int w = viewport[2], h = viewport[3];
-    std::vector<juce::uint8> rgba ((size_t) (w * h * 4));
-    glPixelStorei (GL_PACK_ALIGNMENT, 1);
-    glReadPixels (0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-
-    // GL hands rows over bottom row first.
-    juce::Image image (juce::Image::RGB, w, h, false);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-        {
-            const auto* p = &rgba[(size_t) (((h - 1 - y) * w + x) * 4)];
-            image.setPixelAt (x, y, juce::Colour (p[0], p[1], p[2]));
-        }
+    const auto image = read_back_viewport();
 
     {
         std::lock_guard<std::mutex> guard (lock);
