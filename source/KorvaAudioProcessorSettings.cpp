@@ -5,12 +5,19 @@
 #include "settings_shaders.h"
 
 KorvaAudioProcessorSettings::KorvaAudioProcessorSettings (KorvaAudioProcessor& p, int count, knob* knob_array)
-    : juce::DocumentWindow ("Korva Settings", juce::Colours::black, juce::DocumentWindow::closeButton, true),
+    : juce::DocumentWindow ("Korva Settings", juce::Colours::black, juce::DocumentWindow::closeButton, false),
       dorvane_gui (this, &p, window_width, display_height_for (count), 1.0f, false),
       knobs (knob_array),
       knob_count (count),
       processor (&p)
 {
+    // The native title bar, the fixed size and staying on top are settled
+    // before the window has a native window: changing any of them later makes
+    // a new one on Linux.
+    setUsingNativeTitleBar (true);
+    setResizable (false, false);
+    setAlwaysOnTop (true);
+
     // The labels share the built-in font's image but bring their own shaders,
     // which colour the letters by the bar's fill and thicken them on hover.
     row_text.image_width = 128;
@@ -27,14 +34,12 @@ KorvaAudioProcessorSettings::KorvaAudioProcessorSettings (KorvaAudioProcessor& p
 
     row_text.image = text.image;
 
-    setResizable (false, false);
+    // The OpenGL context is attached before the window reaches the desktop.
+    // Attached to a window that is already there, the context's creation,
+    // while another window's context draws on the shared render thread, has
+    // crashed Mesa's software renderer.
     start();
-
-    // Both of these make a new native window on Linux; done before the window
-    // shows, they happen before the OpenGL context has a window of its own
-    // inside the old one, which would otherwise be torn down under it.
-    setUsingNativeTitleBar (true);
-    setAlwaysOnTop (true);
+    addToDesktop();
     setVisible (true);
 }
 

@@ -74,6 +74,22 @@ TEST_F (SaveAsDefault, ReleasedOnItsRowStoresEveryKnob)
     EXPECT_FLOAT_EQ (k (korva::p_scale).default_value, 0.25f);
 }
 
+TEST_F (SaveAsDefault, StoresRealUnitsOfTheKnobsRange)
+{
+    // Korva's own ranges are all 0 to 1; a knob with another range stores
+    // minimum + value x (maximum - minimum), and keeps the normalised default.
+    set_value ("hue", 0.25f);
+    open_settings();
+    auto& hue = editor->knobs[korva::p_hue];
+    hue.min = -20.0f;
+    hue.max = 20.0f;
+
+    click (row (save_row));
+    EXPECT_NEAR (settings_file().getDoubleValue ("hue"), -10.0, 1e-5);
+    EXPECT_FLOAT_EQ (processor().table.specs[korva::p_hue].default_value, -10.0f);
+    EXPECT_FLOAT_EQ (hue.default_value, 0.25f);
+}
+
 TEST_F (SaveAsDefault, DraggedOffBeforeTheReleaseStoresNothing)
 {
     set_distinct_values();

@@ -159,4 +159,28 @@ TEST_F (SettingsWindow, ClosingInTheMiddleOfADragEndsTheGesture)
     EXPECT_NEAR (param ("scale").getValue(), 0.2f, 1e-4f);
     param ("scale").removeListener (&gestures);
 }
+
+TEST_F (SettingsWindow, OpensAndClosesOverAnEditorThatIsDrawing)
+{
+    auto& e = open_editor();
+    e.setTopLeftPosition (40, 40);
+    e.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    e.setVisible (true);
+    ASSERT_TRUE (run_until ([&] { return e.render_scale > 0.0f; })) << "the editor drew no frame";
+
+    // Both windows draw on the one render thread; each opening makes a new
+    // context while the editor's draws there, which crashes Mesa's software
+    // renderer if the window is on the desktop before its context is attached.
+    for (int round = 0; round < 6; ++round)
+    {
+        e.toggle_settings_window();
+        window = processor().settings_window;
+        ASSERT_NE (window, nullptr);
+        ASSERT_TRUE (run_until ([this] { return window->render_scale > 0.0f; })) << "round " << round;
+        run_until ([] { return false; }, 0.2);
+        e.toggle_settings_window();
+        EXPECT_EQ (window, nullptr);
+        run_until ([] { return false; }, 0.1);
+    }
+}
 } // namespace
