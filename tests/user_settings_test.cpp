@@ -58,7 +58,7 @@ struct default_case
     const char* id;
     const char* stored;
     float expected;       // the running value and every program's value
-    bool replaces_default; // the spec's default takes the stored value
+    bool replaces_default; // the param_spec default takes the stored value
 };
 
 void PrintTo (const default_case& c, std::ostream* os) { *os << c.id << "=" << c.stored; }
