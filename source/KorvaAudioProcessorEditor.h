@@ -75,6 +75,16 @@ private:
     int find_knob (const juce::String& id) const;
     trace_geometry::settings trace_settings() const;
 
+    /** One pass into a persistent framebuffer: fade it, then draw strips into it. */
+    struct pass_settings
+    {
+        float fade_opacity = 0.0f;
+        bool additive = false; // strips added (trace) or blended (glow)
+        float scaling = 1.0f, line_opacity = 1.0f;
+        float buffer_scale_x = 1.0f, buffer_scale_y = 1.0f;
+    };
+    void draw_persistent_pass (juce::OpenGLFrameBuffer& target, const pass_settings& pass,
+                               const std::vector<float>& vertices);
     void draw_trace_pass();
     void draw_glow_pass();
     void draw_strips (const std::vector<float>& vertices);

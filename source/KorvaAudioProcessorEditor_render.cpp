@@ -93,65 +93,63 @@ void KorvaAudioProcessorEditor::draw_strips (const std::vector<float>& vertices)
     }
 }
 
-void KorvaAudioProcessorEditor::draw_trace_pass()
+void KorvaAudioProcessorEditor::draw_persistent_pass (juce::OpenGLFrameBuffer& target, const pass_settings& pass,
+                                                      const std::vector<float>& vertices)
 {
-    const bool target = render_framebuffer.isValid();
-    if (target)
-        glBindFramebuffer (GL_FRAMEBUFFER, render_framebuffer.getFrameBufferID());
+    const bool bound = target.isValid();
+    if (bound)
+        glBindFramebuffer (GL_FRAMEBUFFER, target.getFrameBufferID());
 
-    // Keep 30 % of what the trace held: the phosphor's persistence.
+    // Darken what the framebuffer held: the phosphor's persistence.
     fade_program->use();
-    fade_program->setUniform ("opacity", 0.7f);
+    fade_program->setUniform ("opacity", pass.fade_opacity);
     auto fade = enable_attribute (*fade_program, "coords", 2);
     glDrawArrays (GL_TRIANGLE_STRIP, 0, 4);
     disable_attribute (fade);
 
-    // The thin strips are added.
-    glBlendFunc (GL_SRC_ALPHA, GL_ONE);
+    if (pass.additive)
+        glBlendFunc (GL_SRC_ALPHA, GL_ONE);
     line_program->use();
     line_program->setUniform ("banner", banner_share);
-    const float width_px = (float) display_width * ui_scale * render_scale;
-    line_program->setUniform ("scaling", (float) ((double) width_px * 0.01 * (double) 0.15f));
-    line_program->setUniform ("opacity", 0.2f);
-    line_program->setUniform ("bufferscale", 1.0f, 1.0f);
+    line_program->setUniform ("scaling", pass.scaling);
+    line_program->setUniform ("opacity", pass.line_opacity);
+    line_program->setUniform ("bufferscale", pass.buffer_scale_x, pass.buffer_scale_y);
     auto coords = enable_attribute (*line_program, "coords", 3);
-    draw_strips (trace.render_vertices);
+    draw_strips (vertices);
     disable_attribute (coords);
 
-    upload_quad();
+    upload_quad(); // the strips overwrote the quad
     glBlendFunc (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (target)
+    if (bound)
         glBindFramebuffer (GL_FRAMEBUFFER, 0);
+}
+
+void KorvaAudioProcessorEditor::draw_trace_pass()
+{
+    // Keep 30 % of the trace and add the thin strips.
+    const float width_px = (float) display_width * ui_scale * render_scale;
+    pass_settings pass;
+    pass.fade_opacity = 0.7f;
+    pass.additive = true;
+    pass.scaling = (float) ((double) width_px * 0.01 * (double) 0.15f);
+    pass.line_opacity = 0.2f;
+    draw_persistent_pass (render_framebuffer, pass, trace.render_vertices);
 }
 
 void KorvaAudioProcessorEditor::draw_glow_pass()
 {
-    const bool target = downscale_framebuffer.isValid();
-    if (target)
-        glBindFramebuffer (GL_FRAMEBUFFER, downscale_framebuffer.getFrameBufferID());
-
-    // Keep 70 % of the glow.
-    fade_program->use();
-    fade_program->setUniform ("opacity", 0.3f);
-    auto fade = enable_attribute (*fade_program, "coords", 2);
-    glDrawArrays (GL_TRIANGLE_STRIP, 0, 4);
-    disable_attribute (fade);
-
-    // The wide strips, shrunk into the lower left 40 x 30 pixels, blended in at 4 %.
-    line_program->use();
-    line_program->setUniform ("banner", banner_share);
-    line_program->setUniform ("scaling", 1.0f);
-    line_program->setUniform ("opacity", 0.04f);
+    // Keep 70 % of the glow and blend in the wide strips at 4 %, shrunk into
+    // the lower left 40 x 30 pixels.
     const float display_px_w = (float) display_width * ui_scale * pixel_scale;
     const float display_px_h = (float) display_height * ui_scale * pixel_scale;
-    line_program->setUniform ("bufferscale", 40.0f / display_px_w, 30.0f / display_px_h);
-    auto coords = enable_attribute (*line_program, "coords", 3);
-    draw_strips (trace.downscale_vertices);
-    disable_attribute (coords);
-
-    upload_quad();
-    if (target)
-        glBindFramebuffer (GL_FRAMEBUFFER, 0);
+    pass_settings pass;
+    pass.fade_opacity = 0.3f;
+    pass.additive = false;
+    pass.scaling = 1.0f;
+    pass.line_opacity = 0.04f;
+    pass.buffer_scale_x = 40.0f / display_px_w;
+    pass.buffer_scale_y = 30.0f / display_px_h;
+    draw_persistent_pass (downscale_framebuffer, pass, trace.downscale_vertices);
 }
 
 void KorvaAudioProcessorEditor::draw_composite()
