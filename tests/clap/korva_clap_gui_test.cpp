@@ -1,14 +1,30 @@
 // Korva's editor inside a window of the host's own (the test display, set by
 // with-xvfb): created, embedded, shown, resized, hidden and destroyed several
-// times, and its picture read back from the host's window once.
+// times, and its picture read back from the host's window once; a click on
+// it with the display's real pointer opens the settings window, whose drags
+// reach the host as parameter gestures.
 
 #include "korva_clap_fixture.h"
 
 #include "host_window.h"
+#include "x_pointer.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace
 {
 constexpr unsigned long magenta = 0xff00ff;
+
+/** The mean of the red, green and blue levels over a picture, 0 to 255. */
+double mean_level (const std::vector<uint32_t>& pixels)
+{
+    double sum = 0.0;
+    for (auto p : pixels)
+        sum += ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff);
+    return pixels.empty() ? 0.0 : sum / (3.0 * (double) pixels.size());
+}
 
 class KorvaClapGui : public KorvaClap
 {
@@ -191,5 +207,109 @@ TEST_F (KorvaClapGui, TheEditorComesAndGoesWhileAudioRuns)
 
     EXPECT_GT (blocks.load(), 10);
     EXPECT_EQ (mismatches.load(), 0);
+}
+
+TEST_F (KorvaClapGui, AClickOpensTheSettingsWindowWhoseDragsReachTheHostAndItComesBackWithTheEditor)
+{
+    x_pointer pointer;
+    ASSERT_TRUE (pointer.ok()) << "the test display offers XTest";
+    host_window parent (1000, 800, magenta);
+    ASSERT_TRUE (parent.ok());
+    // Whatever fails below, the editor goes before the window it lives in.
+    const std::unique_ptr<const clap_plugin_gui, std::function<void (const clap_plugin_gui*)>> editor_goes_first (
+        gui, [this] (const clap_plugin_gui* g) { g->destroy (get()); });
+    const auto value_id = id_named ("Value");
+    const double value_before = value (value_id);
+
+    const auto open_editor = [&] {
+        ASSERT_TRUE (gui->create (get(), CLAP_WINDOW_API_X11, false));
+        ASSERT_TRUE (gui->set_scale (get(), 1.0));
+        clap_window window { CLAP_WINDOW_API_X11, {} };
+        window.x11 = parent.id();
+        ASSERT_TRUE (gui->set_parent (get(), &window));
+        ASSERT_TRUE (gui->show (get()));
+        host.pump (std::chrono::milliseconds (400));
+    };
+    const auto settings_window = [&] { return pointer.find_window ("Korva Settings"); };
+
+    open_editor();
+    const auto [width, height] = size();
+    const auto before = parent.picture ((int) width, (int) height);
+    ASSERT_TRUE (shows_an_editor (before, magenta));
+    ASSERT_FALSE (settings_window());
+
+    // A left click on the scope (the host's window lies at the top left of
+    // the bare test display) opens the settings window over the editor.
+    pointer.move_to ((int) width / 2, (int) height / 3);
+    host.pump (std::chrono::milliseconds (50));
+    pointer.press();
+    host.pump (std::chrono::milliseconds (50));
+    pointer.release();
+    host.pump (std::chrono::milliseconds (800));
+    const auto window = settings_window();
+    ASSERT_TRUE (window) << "a left click opens \"Korva Settings\"";
+    EXPECT_EQ (window->width, 200);
+
+    // The ninth row (XY, Time, Scale, Hold, Sync, Grid, Hue, Saturation,
+    // Value) dragged 100 units down: Value falls by a half.
+    const int row_y = window->y + 8 * 24 + 10;
+    pointer.move_to (window->centre_x(), row_y);
+    host.pump (std::chrono::milliseconds (100));
+    pointer.press();
+    host.pump (std::chrono::milliseconds (50));
+    for (int step = 1; step <= 10; ++step)
+    {
+        pointer.move_to (window->centre_x(), row_y + 10 * step);
+        host.pump (std::chrono::milliseconds (30));
+    }
+    pointer.release();
+    host.pump (std::chrono::milliseconds (600));
+
+    // The host hears of it as one gesture, asked for by a flush request.
+    EXPECT_GE (host.flush_requests.load(), 1);
+    test_host::event_list out;
+    params->flush (get(), nullptr, out.output());
+    std::vector<uint16_t> kinds;
+    double last_sent = -1.0;
+    for (size_t i = 0; i < out.size(); ++i)
+    {
+        const auto* header = out.at (i);
+        kinds.push_back (header->type);
+        if (header->type == CLAP_EVENT_PARAM_VALUE)
+        {
+            const auto* event = reinterpret_cast<const clap_event_param_value*> (header);
+            EXPECT_EQ (event->param_id, value_id);
+            last_sent = event->value;
+        }
+        else
+        {
+            EXPECT_EQ (reinterpret_cast<const clap_event_param_gesture*> (header)->param_id, value_id);
+        }
+    }
+    ASSERT_GE (kinds.size(), 3u);
+    EXPECT_EQ (kinds.front(), CLAP_EVENT_PARAM_GESTURE_BEGIN);
+    EXPECT_EQ (kinds.back(), CLAP_EVENT_PARAM_GESTURE_END);
+    EXPECT_EQ (std::count (kinds.begin(), kinds.end(), CLAP_EVENT_PARAM_GESTURE_BEGIN), 1);
+    EXPECT_NEAR (last_sent, value_before - 0.5, 0.03);
+    EXPECT_EQ (value (value_id), last_sent);
+
+    // The scope is drawn darker at the lower brightness.
+    host.pump (std::chrono::milliseconds (400));
+    const auto after = parent.picture ((int) width, (int) height);
+    write_ppm ("clap-editor-darker.ppm", after, (int) width, (int) height);
+    EXPECT_LT (mean_level (after), mean_level (before) * 0.8)
+        << "before " << mean_level (before) << ", after " << mean_level (after);
+
+    // The window goes with the editor and comes back with the next one.
+    gui->destroy (get());
+    host.pump (std::chrono::milliseconds (200));
+    EXPECT_FALSE (settings_window());
+    open_editor();
+    host.pump (std::chrono::milliseconds (400));
+    EXPECT_TRUE (settings_window()) << "the settings window reopens with the editor";
+    gui->destroy (get());
+    host.pump (std::chrono::milliseconds (100));
+    EXPECT_FALSE (settings_window());
+    EXPECT_EQ (host.wrong_thread_calls.load(), 0);
 }
 } // namespace

@@ -1,0 +1,116 @@
+#pragma once
+// The test display's real pointer, moved and pressed through the XTest
+// extension as a person's mouse would, and the top-level windows a plug-in
+// opens, found by their titles.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <optional>
+#include <string>
+
+struct screen_rect
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    int centre_x() const { return x + width / 2; }
+};
+
+class x_pointer
+{
+public:
+    x_pointer() : display (XOpenDisplay (nullptr))
+    {
+        int event_base = 0, error_base = 0, major = 0, minor = 0;
+        has_xtest = display != nullptr && XTestQueryExtension (display, &event_base, &error_base, &major, &minor);
+    }
+
+    ~x_pointer()
+    {
+        if (display != nullptr)
+        {
+            if (held)
+                release();
+            XCloseDisplay (display);
+        }
+    }
+
+    bool ok() const { return has_xtest; }
+
+    void move_to (int x, int y)
+    {
+        XTestFakeMotionEvent (display, DefaultScreen (display), x, y, 0);
+        XFlush (display);
+    }
+
+    void press()
+    {
+        XTestFakeButtonEvent (display, 1, True, 0);
+        XFlush (display);
+        held = true;
+    }
+
+    void release()
+    {
+        XTestFakeButtonEvent (display, 1, False, 0);
+        XFlush (display);
+        held = false;
+    }
+
+    /** The viewable top-level window with this title, in root coordinates. */
+    std::optional<screen_rect> find_window (const std::string& title)
+    {
+        Window root = DefaultRootWindow (display), parent = 0, *children = nullptr;
+        unsigned count = 0;
+        std::optional<screen_rect> found;
+        if (! XQueryTree (display, root, &root, &parent, &children, &count))
+            return found;
+        for (unsigned i = 0; i < count && ! found; ++i)
+        {
+            XWindowAttributes attributes {};
+            if (! XGetWindowAttributes (display, children[i], &attributes) || attributes.map_state != IsViewable)
+                continue;
+            if (title_of (children[i]) != title)
+                continue;
+            int x = 0, y = 0;
+            Window child = 0;
+            XTranslateCoordinates (display, children[i], root, 0, 0, &x, &y, &child);
+            found = screen_rect { x, y, attributes.width, attributes.height };
+        }
+        if (children != nullptr)
+            XFree (children);
+        return found;
+    }
+
+private:
+    /** The window's title as its bytes, from _NET_WM_NAME or else WM_NAME
+        (both as UTF-8 or Latin-1 text; the titles looked for are ASCII). */
+    std::string title_of (Window w)
+    {
+        for (const char* property : { "_NET_WM_NAME", "WM_NAME" })
+        {
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0, after = 0;
+            unsigned char* data = nullptr;
+            std::string title;
+            if (XGetWindowProperty (display, w, XInternAtom (display, property, False), 0, 256, False,
+                                    AnyPropertyType, &type, &format, &items, &after, &data)
+                == Success)
+            {
+                if (format == 8 && items > 0)
+                    title.assign (reinterpret_cast<const char*> (data), items);
+                if (data != nullptr)
+                    XFree (data);
+            }
+            if (! title.empty())
+                return title;
+        }
+        return {};
+    }
+
+    Display* display = nullptr;
+    bool has_xtest = false;
+    bool held = false;
+};
