@@ -27,7 +27,7 @@ run: build
 	@scripts/run-standalone $(BUILD_DIR)
 
 test: build
-	tests/support/with-xvfb ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+	tests/support/with-xvfb scripts/run-ctest $(BUILD_DIR) $(JOBS)
 
 install: build
 	cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX),)
