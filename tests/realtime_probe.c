@@ -10,6 +10,7 @@
 #include <sched.h>
 #include <semaphore.h>
 #include <stddef.h>
+#include <string.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -45,14 +46,18 @@ int posix_memalign (void** out, size_t a, size_t n)
 }
 
 /* The next definition of a symbol, looked up once. dlsym does not take the
-   locks counted here, so resolving inside an interposer is safe. */
+   locks counted here, so resolving inside an interposer is safe. Its object
+   pointer is copied into the function pointer, which ISO C allows. */
 #define FORWARD(ret, name, params, args, counter)                      \
     ret name params                                                    \
     {                                                                  \
         static ret (*next) params;                                     \
         NOTE (counter);                                                \
         if (next == NULL)                                              \
-            next = (ret (*) params) dlsym (RTLD_NEXT, #name);          \
+        {                                                              \
+            void* found = dlsym (RTLD_NEXT, #name);                    \
+            memcpy (&next, &found, sizeof next);                       \
+        }                                                              \
         return next args;                                              \
     }
 
