@@ -30,7 +30,7 @@ void disable_attribute (GLint location)
 
 void bind_texture (int unit, GLuint name)
 {
-    glActiveTexture ((GLenum) (GL_TEXTURE0 + unit));
+    glActiveTexture ((GLenum) GL_TEXTURE0 + (GLenum) unit);
     glBindTexture (GL_TEXTURE_2D, name);
 }
 } // namespace

@@ -124,12 +124,12 @@ int trace_geometry::align (const capture_store::reader_scope& view, float spc, i
 
     for (int c = 0; c < history_channels; ++c)
     {
-        auto* row = store_signs.data() + c * store_words;
+        auto* row = store_signs.data() + (size_t) c * store_words;
         for (size_t k = 0; k < store_bits; ++k)
             if (view.sample (c, wrap ((long long) length - 801 + start + (long long) k, length)) > 0.0f)
                 row[k / 64] |= std::uint64_t (1) << (k % 64);
 
-        auto* hist = history_signs.data() + c * words_per_window;
+        auto* hist = history_signs.data() + (size_t) (c * words_per_window);
         for (int t = 0; t < history_length; ++t)
             if (history[(size_t) (c * history_length + t)] > 0.0f)
                 hist[t / 64] |= std::uint64_t (1) << (t % 64);
@@ -140,8 +140,8 @@ int trace_geometry::align (const capture_store::reader_scope& view, float spc, i
         int agree = 0;
         for (int c = 0; c < history_channels; ++c)
         {
-            const auto* row = store_signs.data() + c * store_words;
-            const auto* hist = history_signs.data() + c * words_per_window;
+            const auto* row = store_signs.data() + (size_t) c * store_words;
+            const auto* hist = history_signs.data() + (size_t) (c * words_per_window);
             for (int w = 0; w < words_per_window; ++w)
             {
                 std::uint64_t same = ~(bits_at (row, (size_t) (j - start) + (size_t) w * 64) ^ hist[w]);

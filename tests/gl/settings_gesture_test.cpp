@@ -96,7 +96,7 @@ TEST_P (SettingsDragRates, TravelSetsTheValue)
 }
 
 INSTANTIATE_TEST_SUITE_P (Cases, SettingsDragRates, testing::ValuesIn (drag_cases),
-                          [] (const auto& info) { return std::string (info.param.name); });
+                          [] (const auto& test_case) { return std::string (test_case.param.name); });
 
 TEST_F (SettingsGestures, ShiftMidDragChangesTheRateWithoutAJump)
 {
