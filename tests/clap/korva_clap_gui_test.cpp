@@ -10,6 +10,7 @@
 #include "x_pointer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,14 @@ double mean_level (const std::vector<uint32_t>& pixels)
     for (auto p : pixels)
         sum += ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff);
     return pixels.empty() ? 0.0 : sum / (3.0 * (double) pixels.size());
+}
+
+double mean_blue (const std::vector<uint32_t>& pixels)
+{
+    double sum = 0.0;
+    for (auto p : pixels)
+        sum += p & 0xff;
+    return pixels.empty() ? 0.0 : sum / (double) pixels.size();
 }
 
 class KorvaClapGui : public KorvaClap
@@ -231,39 +240,58 @@ TEST_F (KorvaClapGui, AClickOpensTheSettingsWindowWhoseDragsReachTheHostAndItCom
         host.pump (std::chrono::milliseconds (400));
     };
     const auto settings_window = [&] { return pointer.find_window ("Korva Settings"); };
+    // Software rendering next to other tests can be slow: wait for what a
+    // person would wait for, up to a limit.
+    const auto pump_until = [&] (const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && ! done(); ++i)
+            host.pump (std::chrono::milliseconds (50));
+        return done();
+    };
 
     open_editor();
     const auto [width, height] = size();
+    ASSERT_TRUE (pump_until ([&] { return shows_an_editor (parent.picture ((int) width, (int) height), magenta); }));
+    host.pump (std::chrono::milliseconds (300));
     const auto before = parent.picture ((int) width, (int) height);
-    ASSERT_TRUE (shows_an_editor (before, magenta));
     ASSERT_FALSE (settings_window());
 
     // A left click on the scope (the host's window lies at the top left of
-    // the bare test display) opens the settings window over the editor.
+    // the bare test display) opens the settings window over the editor; it
+    // takes presses once it has drawn its first frame (its blue-violet tiles).
     pointer.move_to ((int) width / 2, (int) height / 3);
     host.pump (std::chrono::milliseconds (50));
     pointer.press();
     host.pump (std::chrono::milliseconds (50));
     pointer.release();
-    host.pump (std::chrono::milliseconds (800));
-    const auto window = settings_window();
-    ASSERT_TRUE (window) << "a left click opens \"Korva Settings\"";
-    EXPECT_EQ (window->width, 200);
+    // The editor places it, centred on itself, at its next tick.
+    const auto centred = [&] {
+        const auto w = settings_window();
+        return w && std::abs (w->x + w->width / 2 - (int) width / 2) <= 1
+               && std::abs (w->y + w->height / 2 - (int) height / 2) <= 1;
+    };
+    ASSERT_TRUE (pump_until (centred)) << "a left click opens \"Korva Settings\" centred on the editor";
+    const auto window = *settings_window();
+    EXPECT_EQ (window.width, 200);
+    EXPECT_EQ (window.height, 24 * 10 + 54);
+    ASSERT_TRUE (pump_until ([&] { return mean_blue (pointer.picture (window)) > 100.0; }))
+        << "the settings window draws its background";
 
     // The ninth row (XY, Time, Scale, Hold, Sync, Grid, Hue, Saturation,
     // Value) dragged 100 units down: Value falls by a half.
-    const int row_y = window->y + 8 * 24 + 10;
-    pointer.move_to (window->centre_x(), row_y);
+    const int row_y = window.y + 8 * 24 + 10;
+    pointer.move_to (window.centre_x(), row_y);
     host.pump (std::chrono::milliseconds (100));
     pointer.press();
     host.pump (std::chrono::milliseconds (50));
     for (int step = 1; step <= 10; ++step)
     {
-        pointer.move_to (window->centre_x(), row_y + 10 * step);
+        pointer.move_to (window.centre_x(), row_y + 10 * step);
         host.pump (std::chrono::milliseconds (30));
     }
     pointer.release();
-    host.pump (std::chrono::milliseconds (600));
+    ASSERT_TRUE (pump_until ([&] { return value (value_id) < value_before - 0.45; }))
+        << "Value is " << value (value_id) << " after the drag";
+    host.pump (std::chrono::milliseconds (200));
 
     // The host hears of it as one gesture, asked for by a flush request.
     EXPECT_GE (host.flush_requests.load(), 1);
@@ -294,7 +322,8 @@ TEST_F (KorvaClapGui, AClickOpensTheSettingsWindowWhoseDragsReachTheHostAndItCom
     EXPECT_EQ (value (value_id), last_sent);
 
     // The scope is drawn darker at the lower brightness.
-    host.pump (std::chrono::milliseconds (400));
+    ASSERT_TRUE (pump_until ([&] { return mean_level (parent.picture ((int) width, (int) height))
+                                          < mean_level (before) * 0.8; }));
     const auto after = parent.picture ((int) width, (int) height);
     write_ppm ("clap-editor-darker.ppm", after, (int) width, (int) height);
     EXPECT_LT (mean_level (after), mean_level (before) * 0.8)
@@ -305,8 +334,8 @@ TEST_F (KorvaClapGui, AClickOpensTheSettingsWindowWhoseDragsReachTheHostAndItCom
     host.pump (std::chrono::milliseconds (200));
     EXPECT_FALSE (settings_window());
     open_editor();
-    host.pump (std::chrono::milliseconds (400));
-    EXPECT_TRUE (settings_window()) << "the settings window reopens with the editor";
+    EXPECT_TRUE (pump_until ([&] { return settings_window().has_value(); }))
+        << "the settings window reopens with the editor";
     gui->destroy (get());
     host.pump (std::chrono::milliseconds (100));
     EXPECT_FALSE (settings_window());
