@@ -1,28 +1,31 @@
 // Time of one editor frame (renderOpenGL: trace, glow, composite, banner and
 // log) on the OpenGL renderer at hand, at two window sizes, with a stereo
-// tone flowing. Run on a display: `make bench` uses a virtual one with Mesa's
-// software renderer.
+// tone flowing; and of one settings window frame (background, bars, labels,
+// credits) at UI scales 1 and 2. Run on a display: `make bench` uses a
+// virtual one with Mesa's software renderer.
 
 #include "KorvaAudioProcessorEditor.h"
+#include "KorvaAudioProcessorSettings.h"
+#include "temp_home.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace
 {
-class timed_editor : public KorvaAudioProcessorEditor
+/** Times each frame of a renderer class, drawing included. */
+template <typename renderer>
+class timed : public renderer
 {
 public:
-    explicit timed_editor (KorvaAudioProcessor& p)
-        : KorvaAudioProcessorEditor (p, p.param_count, p.programs[(size_t) p.current_program], p.table)
-    {
-    }
+    using renderer::renderer;
 
     void renderOpenGL() override
     {
         const auto start = juce::Time::getHighResolutionTicks();
-        KorvaAudioProcessorEditor::renderOpenGL();
+        renderer::renderOpenGL();
         juce::gl::glFinish(); // count the drawing, not just the queueing
         last_seconds.store (juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - start));
         frames.fetch_add (1);
@@ -32,9 +35,19 @@ public:
     std::atomic<int> frames { 0 };
 };
 
+class timed_editor : public timed<KorvaAudioProcessorEditor>
+{
+public:
+    explicit timed_editor (KorvaAudioProcessor& p)
+        : timed<KorvaAudioProcessorEditor> (p, p.param_count, p.programs[(size_t) p.current_program], p.table)
+    {
+    }
+};
+
 void BM_editor_frame (benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI runtime;
+    const temp_home home; // the user's own settings file stays untouched
     KorvaAudioProcessor processor;
     processor.prepareToPlay (48000.0, 1600);
     auto editor = std::make_unique<timed_editor> (processor);
@@ -71,8 +84,50 @@ void BM_editor_frame (benchmark::State& state)
     }
     editor.reset();
 }
+
+void BM_settings_frame (benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI runtime;
+    const temp_home home;
+    juce::StringPairArray settings;
+    settings.set ("UIScale", juce::String (state.range (0)));
+    home.write_settings (settings);
+    KorvaAudioProcessor processor;
+    auto editor = std::make_unique<KorvaAudioProcessorEditor> (processor, processor.param_count,
+                                                               processor.programs[(size_t) processor.current_program],
+                                                               processor.table);
+    auto window = std::make_unique<timed<KorvaAudioProcessorSettings>> (processor, editor->knob_count,
+                                                                         editor->knobs.data());
+
+    auto wait_frame = [&] {
+        const int target = window->frames.load() + 1;
+        while (window->frames.load() < target)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    };
+    for (int i = 0; i < 5; ++i)
+        wait_frame();
+
+    for (auto _ : state)
+    {
+        wait_frame();
+        state.SetIterationTime (window->last_seconds.load());
+    }
+    state.counters["width"] = window->getWidth();
+    state.counters["height"] = window->getHeight();
+    window.reset();
+    editor.reset();
+}
 } // namespace
 
 BENCHMARK (BM_editor_frame)->Args ({ 533, 421 })->Args ({ 1066, 821 })->UseManualTime()->Iterations (60)->Unit (benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+BENCHMARK (BM_settings_frame)->Arg (1)->Arg (2)->UseManualTime()->Iterations (60)->Unit (benchmark::kMillisecond);
+
+int main (int argc, char** argv)
+{
+    ::unsetenv ("XDG_CONFIG_HOME");
+    benchmark::Initialize (&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
