@@ -12,6 +12,8 @@
 
 #include <juce_audio_plugin_client/Standalone/juce_StandaloneFilterWindow.h>
 
+#include <cstdio>
+
 namespace korva
 {
 class standalone_app : public juce::JUCEApplication
@@ -39,6 +41,17 @@ public:
 
     void initialise (const juce::String&) override
     {
+        // Without a display there is nowhere to draw: say so and end, rather
+        // than let the window's construction fail on the missing screen.
+        if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        {
+            std::fprintf (stderr, "%s: no display to open the window on (is DISPLAY set?)\n",
+                          getApplicationName().toRawUTF8());
+            setApplicationReturnValue (1);
+            quit();
+            return;
+        }
+
         window = std::make_unique<juce::StandaloneFilterWindow> (
             getApplicationName(),
             juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
