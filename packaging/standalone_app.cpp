@@ -45,8 +45,11 @@ public:
         // than let the window's construction fail on the missing screen.
         if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
         {
-            std::fprintf (stderr, "%s: no display to open the window on (is DISPLAY set?)\n",
-                          getApplicationName().toRawUTF8());
+            const auto display = juce::SystemStats::getEnvironmentVariable ("DISPLAY", {});
+            const auto where = display.isEmpty() ? juce::String ("DISPLAY is not set")
+                                                 : "DISPLAY is \"" + display + "\"";
+            std::fprintf (stderr, "%s: no display to open the window on (%s)\n", getApplicationName().toRawUTF8(),
+                          where.toRawUTF8());
             setApplicationReturnValue (1);
             quit();
             return;
