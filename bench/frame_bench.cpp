@@ -93,9 +93,7 @@ void BM_settings_frame (benchmark::State& state)
     settings.set ("UIScale", juce::String (state.range (0)));
     home.write_settings (settings);
     KorvaAudioProcessor processor;
-    auto editor = std::make_unique<KorvaAudioProcessorEditor> (processor, processor.param_count,
-                                                               processor.programs[(size_t) processor.current_program],
-                                                               processor.table);
+    auto editor = std::make_unique<timed_editor> (processor); // the window's knobs; not on screen
     auto window = std::make_unique<timed<KorvaAudioProcessorSettings>> (processor, editor->knob_count,
                                                                          editor->knobs.data());
 

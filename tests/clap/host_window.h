@@ -10,6 +10,21 @@
 #include <cstdio>
 #include <vector>
 
+/** The pixels of a rectangle of a window (or of the screen, for the root
+    window) as 0xRRGGBB, row by row; empty if they cannot be read. */
+inline std::vector<uint32_t> pixels_of (Display* display, Window window, int x, int y, int width, int height)
+{
+    std::vector<uint32_t> pixels;
+    XImage* image = XGetImage (display, window, x, y, (unsigned) width, (unsigned) height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return pixels;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            pixels.push_back ((uint32_t) XGetPixel (image, column, row) & 0xffffffu);
+    XDestroyImage (image);
+    return pixels;
+}
+
 /** A top-level window of the host's own on its own display connection. */
 class host_window
 {
@@ -49,16 +64,8 @@ public:
     /** The window's pixels (with the windows inside it) as 0xRRGGBB. */
     std::vector<uint32_t> picture (int width, int height)
     {
-        std::vector<uint32_t> pixels;
         XSync (display, False);
-        XImage* image = XGetImage (display, window, 0, 0, (unsigned) width, (unsigned) height, AllPlanes, ZPixmap);
-        if (image == nullptr)
-            return pixels;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                pixels.push_back ((uint32_t) XGetPixel (image, x, y) & 0xffffffu);
-        XDestroyImage (image);
-        return pixels;
+        return pixels_of (display, window, 0, 0, width, height);
     }
 
 private:

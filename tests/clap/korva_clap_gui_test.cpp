@@ -18,21 +18,20 @@ namespace
 {
 constexpr unsigned long magenta = 0xff00ff;
 
+/** The mean of one channel (the byte at this shift: 16 red, 8 green, 0
+    blue) over a picture, 0 to 255. */
+double mean_channel (const std::vector<uint32_t>& pixels, int shift)
+{
+    double sum = 0.0;
+    for (auto p : pixels)
+        sum += (p >> shift) & 0xff;
+    return pixels.empty() ? 0.0 : sum / (double) pixels.size();
+}
+
 /** The mean of the red, green and blue levels over a picture, 0 to 255. */
 double mean_level (const std::vector<uint32_t>& pixels)
 {
-    double sum = 0.0;
-    for (auto p : pixels)
-        sum += ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff);
-    return pixels.empty() ? 0.0 : sum / (3.0 * (double) pixels.size());
-}
-
-double mean_blue (const std::vector<uint32_t>& pixels)
-{
-    double sum = 0.0;
-    for (auto p : pixels)
-        sum += p & 0xff;
-    return pixels.empty() ? 0.0 : sum / (double) pixels.size();
+    return (mean_channel (pixels, 16) + mean_channel (pixels, 8) + mean_channel (pixels, 0)) / 3.0;
 }
 
 class KorvaClapGui : public KorvaClap
@@ -273,7 +272,7 @@ TEST_F (KorvaClapGui, AClickOpensTheSettingsWindowWhoseDragsReachTheHostAndItCom
     const auto window = *settings_window();
     EXPECT_EQ (window.width, 200);
     EXPECT_EQ (window.height, 24 * 10 + 54);
-    ASSERT_TRUE (pump_until ([&] { return mean_blue (pointer.picture (window)) > 100.0; }))
+    ASSERT_TRUE (pump_until ([&] { return mean_channel (pointer.picture (window), 0) > 100.0; }))
         << "the settings window draws its background";
 
     // The ninth row (XY, Time, Scale, Hold, Sync, Grid, Hue, Saturation,
@@ -322,8 +321,7 @@ TEST_F (KorvaClapGui, AClickOpensTheSettingsWindowWhoseDragsReachTheHostAndItCom
     EXPECT_EQ (value (value_id), last_sent);
 
     // The scope is drawn darker at the lower brightness.
-    ASSERT_TRUE (pump_until ([&] { return mean_level (parent.picture ((int) width, (int) height))
-                                          < mean_level (before) * 0.8; }));
+    pump_until ([&] { return mean_level (parent.picture ((int) width, (int) height)) < mean_level (before) * 0.8; });
     const auto after = parent.picture ((int) width, (int) height);
     write_ppm ("clap-editor-darker.ppm", after, (int) width, (int) height);
     EXPECT_LT (mean_level (after), mean_level (before) * 0.8)

@@ -8,6 +8,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include "host_window.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -88,16 +90,7 @@ public:
     /** What the screen shows in this rectangle, as 0xRRGGBB. */
     std::vector<uint32_t> picture (const screen_rect& r)
     {
-        std::vector<uint32_t> pixels;
-        XImage* image = XGetImage (display, DefaultRootWindow (display), r.x, r.y, (unsigned) r.width,
-                                   (unsigned) r.height, AllPlanes, ZPixmap);
-        if (image == nullptr)
-            return pixels;
-        for (int y = 0; y < r.height; ++y)
-            for (int x = 0; x < r.width; ++x)
-                pixels.push_back ((uint32_t) XGetPixel (image, x, y) & 0xffffffu);
-        XDestroyImage (image);
-        return pixels;
+        return pixels_of (display, DefaultRootWindow (display), r.x, r.y, r.width, r.height);
     }
 
 private:
