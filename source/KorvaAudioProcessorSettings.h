@@ -90,6 +90,9 @@ public:
 
 private:
     bool is_knob (int item) const { return item >= 0 && item < knob_count; }
+    /** The item under an event's position, which becomes the hovered one
+        unless a press is in progress. */
+    int item_at (const juce::MouseEvent& event);
     juce::RangedAudioParameter& parameter (int k) const;
     void set_parameter (int k, float normalised) const;
     /** The parameter tree records changes in the undo history on a timer;
