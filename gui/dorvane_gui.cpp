@@ -28,12 +28,19 @@ void dorvane_gui::start()
     context.setOpenGLVersionRequired (juce::OpenGLContext::openGL3_2);
     context.attachTo (*component);
     startTimer (33);
+    showing = std::make_unique<showing_watch> (*component, [this] (bool now_showing) {
+        if (now_showing && ! isTimerRunning())
+            startTimer (33);
+        else if (! now_showing)
+            stopTimer();
+    });
 }
 
 void dorvane_gui::shutdown()
 {
     for (auto& id : parameter_ids)
         dsp->tree->removeParameterListener (id, this);
+    showing = nullptr;
     stopTimer();
     context.detach();
 }
@@ -102,6 +109,7 @@ void dorvane_gui::context_created()
 
 void dorvane_gui::render_begin()
 {
+    frame_start = juce::Time::getHighResolutionTicks();
     track_render_scale();
     const bool scale_changed = pixel_scale != last_pixel_scale;
     if (scale_changed || ! frame_buffers_ready || frame_buffers_changed)
@@ -151,8 +159,14 @@ void dorvane_gui::render_end()
         draw_banner();
 
     // The log's newest line ends just above the banner strip, at the left.
-    std::lock_guard<std::mutex> lock (dsp->log_lock);
-    text.draw_text (1, 1, 1, 1, 0, 0, 0, 0.5f, dsp->log_text, 0.01f, 0.99f, 0, 1);
+    {
+        std::lock_guard<std::mutex> lock (dsp->log_lock);
+        text.draw_text (1, 1, 1, 1, 0, 0, 0, 0.5f, dsp->log_text, 0.01f, 0.99f, 0, 1);
+    }
+
+    // What the frame cost, drawing included (not just the queueing of it).
+    glFinish();
+    pacing.frame_took (1000.0 * juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - frame_start));
 }
 
 void dorvane_gui::context_closing()
@@ -185,5 +199,6 @@ void dorvane_gui::timer_tick()
         layout_pass();
     if (banner)
         scroll_banner();
-    context.triggerRepaint();
+    if (pacing.tick (component->isShowing()))
+        context.triggerRepaint();
 }

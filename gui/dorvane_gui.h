@@ -19,6 +19,8 @@
 #include "bitmap_font.h"
 #include "dorvane_dsp.h"
 #include "frame_buffer_entry.h"
+#include "frame_pacing.h"
+#include "showing_watch.h"
 #include "image_bytes.h"
 
 #include <juce_opengl/juce_opengl.h>
@@ -97,6 +99,9 @@ public:
     dorvane_dsp* dsp;
     juce::Component* component;
     float banner_position = 0.0f;
+    /** Whether each tick draws, from what frames cost and whether the
+        window shows. */
+    frame_pacing pacing { 33.0 };
     juce::OpenGLTexture banner_texture;
     std::shared_ptr<juce::OpenGLShaderProgram> banner_program;
     const image_bytes banner_png;
@@ -114,6 +119,11 @@ private:
     void scroll_banner();
 
     void create_frame_buffers (bool scale_changed);
+
+    juce::int64 frame_start = 0; // render thread
+    /** Stops the tick while the window cannot be seen, starts it again
+        when it can. */
+    std::unique_ptr<showing_watch> showing;
 
     JUCE_DECLARE_NON_COPYABLE (dorvane_gui)
 };
