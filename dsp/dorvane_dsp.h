@@ -3,6 +3,7 @@
 // per-user settings file with the UI scale, a short message log that windows
 // draw, and the program-text interface.
 
+#include "merging_properties_file.h"
 #include "param_records.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -43,7 +44,9 @@ public:
 
     juce::AudioProcessorValueTreeState* tree;
     double ui_scale_factor = -1.0;
-    juce::ApplicationProperties user_props;
+    /** The per-user settings file, shared by every instance and by the
+        standalone program's own settings without losing their keys. */
+    dorvane::merging_properties user_props;
     juce::UndoManager undo_manager;
 
     mutable std::mutex log_lock;

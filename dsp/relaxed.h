@@ -5,9 +5,11 @@
 
 namespace dorvane
 {
-inline float load_relaxed (float& value)
+inline float load_relaxed (const float& value)
 {
-    return std::atomic_ref<float> (value).load (std::memory_order_relaxed);
+    // Reading through an atomic reference does not change the value; the
+    // reference type itself only exists for non-const objects.
+    return std::atomic_ref<float> (const_cast<float&> (value)).load (std::memory_order_relaxed);
 }
 
 inline void store_relaxed (float& value, float new_value)

@@ -5,6 +5,7 @@
 #include "dorvane_dsp.h"
 #include "korva_icon_data.h"
 #include "korva_identity.h"
+#include "standalone_input_notice.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -66,6 +67,9 @@ public:
         window->getPluginHolder()->getMuteInputValue().setValue (false);
         window->setVisible (true);
 
+        input_notice = std::make_unique<standalone_input_notice> (
+            window->getDeviceManager(), [this] { return window->getAudioProcessor(); });
+
         // The application icon, in the window's own title bar and for the
         // desktop's window decorations and task switchers.
         const auto icon = juce::ImageCache::getFromMemory (korva_icon_data::korva256_png, korva_icon_data::korva256_pngSize);
@@ -76,6 +80,11 @@ public:
 
     void shutdown() override
     {
+        // A quit that did not come through the window or the system (Ctrl-C
+        // in a terminal) keeps the session too.
+        if (window != nullptr)
+            window->pluginHolder->savePluginState();
+        input_notice = nullptr;
         window = nullptr;
         properties.saveIfNeeded();
     }
@@ -99,8 +108,11 @@ public:
     }
 
 private:
-    juce::ApplicationProperties properties;
+    // Merging, like the processor's: the two write the same file, and
+    // neither may drop the keys the other wrote.
+    dorvane::merging_properties properties;
     std::unique_ptr<juce::StandaloneFilterWindow> window;
+    std::unique_ptr<standalone_input_notice> input_notice;
 };
 } // namespace korva
 

@@ -70,7 +70,7 @@ KorvaAudioProcessor::KorvaAudioProcessor()
         }
 
         live.values[(size_t) i] = v;
-        programs[(size_t) current_program].values[(size_t) i] = v;
+        programs[0].values[(size_t) i] = v;
 
         if (spec.ramp_seconds > 0.0f)
             spec.ramp.setCurrentAndTargetValue (v);
@@ -182,23 +182,48 @@ bool KorvaAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) co
 
 juce::AudioProcessorEditor* KorvaAudioProcessor::createEditor()
 {
-    return new KorvaAudioProcessorEditor (*this, param_count, programs[(size_t) current_program], table);
+    return new KorvaAudioProcessorEditor (*this, param_count, program_snapshot (current_program.load()), table);
+}
+
+float KorvaAudioProcessor::program_value (int k, int i) const
+{
+    return dorvane::load_relaxed (programs[(size_t) k].values[(size_t) i]);
+}
+
+void KorvaAudioProcessor::set_program_value (int k, int i, float value)
+{
+    dorvane::store_relaxed (programs[(size_t) k].values[(size_t) i], value);
+}
+
+preset_record KorvaAudioProcessor::program_snapshot (int k) const
+{
+    preset_record copy;
+    copy.name = programs[(size_t) k].name;
+    for (int i = 0; i < dorvane::max_params; ++i)
+        copy.values[(size_t) i] = program_value (k, i);
+    return copy;
 }
 
 void KorvaAudioProcessor::parameterChanged (const juce::String& id, float value)
 {
+    // A host may send anything; the parameter's range clamp lets NaN through.
+    // Neither NaN nor infinity may reach the running values or the programs.
+    if (! std::isfinite (value))
+        return;
+
     for (int i = 0; i < param_count; ++i)
     {
         auto& spec = table.specs[(size_t) i];
         if (spec.id != id)
             continue;
 
+        value = juce::jlimit (spec.minimum, spec.maximum, value);
         if (spec.ramp_seconds > 0.0f)
             spec.ramp.setTargetValue (value);
         else
             dorvane::store_relaxed (live.values[(size_t) i], value);
 
-        programs[(size_t) current_program].values[(size_t) i] = value;
+        set_program_value (current_program.load(), i, value);
         return;
     }
 }

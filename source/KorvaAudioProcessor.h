@@ -35,7 +35,7 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
 
     int getNumPrograms() override { return program_count; }
-    int getCurrentProgram() override { return current_program; }
+    int getCurrentProgram() override { return current_program.load(); }
     void setCurrentProgram (int index) override;
     const juce::String getProgramName (int index) override;
     void changeProgramName (int index, const juce::String& name) override;
@@ -47,6 +47,14 @@ public:
 
     juce::String get_preset_text (int index, char separator) override;
     void set_preset_text (juce::String text, int index, char separator, bool log_errors) override;
+
+    /** Program values are shared with the thread that applies host automation
+        (the audio thread in a plug-in): every access outside construction
+        goes through these, whole words without locks. */
+    float program_value (int k, int i) const;
+    void set_program_value (int k, int i, float value);
+    /** A consistent-enough copy of a program: each value read whole. */
+    preset_record program_snapshot (int k) const;
 
     /** Sizes the capture store for the current channel count and sample rate. */
     void resize_capture();
@@ -69,7 +77,9 @@ public:
     KorvaAudioProcessorSettings* settings_window = nullptr;
     preset_record live;
     param_table table;
-    int current_program = 0;
+    /** Written on the message thread, read by the parameter listener on
+        whichever thread automates a parameter. */
+    std::atomic<int> current_program { 0 };
     int channel_count = 0;
     std::atomic<int> sample_rate { 44100 };
     int block_size = 0;

@@ -63,7 +63,7 @@ KorvaAudioProcessorEditor::KorvaAudioProcessorEditor (KorvaAudioProcessor& p, in
 
     // The display size is kept in UI units, so the editor keeps its size at
     // any UI scale; editor_height holds the display height in UI units.
-    const int h = processor->editor_height.load();
+    const int h = usable_display_height (processor->editor_height.load());
     const int w = (int) (h / 0.75);
     set_display_size (w, h);
     // The second call finds the display size stored and sizes the component
@@ -265,15 +265,18 @@ void KorvaAudioProcessorEditor::resized()
                          && (int) std::floor (((float) display_height + banner_units) * scale) == getHeight();
     if (! own_layout)
     {
-        display_width = juce::roundToInt ((float) getWidth() / scale);
-        display_height = juce::roundToInt ((float) getHeight() / scale - banner_units);
+        // A host may set any size, even one with no room for the display;
+        // the display keeps at least a pixel, so the picture never divides
+        // by zero.
+        display_width = std::max (1, juce::roundToInt ((float) getWidth() / scale));
+        display_height = std::max (1, juce::roundToInt ((float) getHeight() / scale - banner_units));
     }
     banner_share = getHeight() > 0 ? (float) banner_px / (float) getHeight() : 0.0f;
 
     if (! full_screen)
     {
         getConstrainer()->setFixedAspectRatio (aspect_for_display_height (display_height));
-        processor->editor_height.store (display_height);
+        processor->editor_height.store (usable_display_height (display_height));
     }
 
     text.width = getWidth();

@@ -38,6 +38,17 @@ public:
     void toggle_settings_window();
     void update_trace();
 
+    /** The display heights, in UI units, that an editor opens at and
+        remembers: from the smallest 4:3 display the resize limits allow
+        (200 wide) to one taller than any screen needs. */
+    static constexpr int min_display_height = 150;
+    static constexpr int max_display_height = 4320;
+    /** A stored or resized display height brought into that range. */
+    static int usable_display_height (int height)
+    {
+        return juce::jlimit (min_display_height, max_display_height, height);
+    }
+
     /** The aspect ratio of a component whose display area is 4:3 above the banner. */
     static double aspect_for_display_height (double display_height);
 

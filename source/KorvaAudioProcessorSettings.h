@@ -13,6 +13,7 @@
 #include "KorvaAudioProcessor.h"
 #include "dorvane_gui.h"
 #include "knob.h"
+#include "web_link.h"
 
 class KorvaAudioProcessorSettings : public juce::DocumentWindow,
                                     public dorvane_gui
@@ -88,8 +89,15 @@ public:
         which value_at_press cannot once a rate change has re-based it. */
     float value_before_press = 0.0f;
 
+    /** The newest attempt to open the maker's web page, while its outcome
+        is awaited; deleted with the window. */
+    std::unique_ptr<korva::link_launch> web_page_launch;
+
 private:
     bool is_knob (int item) const { return item >= 0 && item < knob_count; }
+    /** The item under an event's position, which becomes the hovered one
+        unless a press is in progress. */
+    int item_at (const juce::MouseEvent& event);
     juce::RangedAudioParameter& parameter (int k) const;
     void set_parameter (int k, float normalised) const;
     /** The parameter tree records changes in the undo history on a timer;
@@ -104,7 +112,7 @@ private:
     bool shine_idle() const { return shine_progress <= -1.0f; }
     void start_shine();
     void step_shine();
-    void open_web_page() const;
+    void open_web_page();
     void draw_credits();
 
     // Frame (KorvaAudioProcessorSettings_render.cpp)

@@ -26,9 +26,14 @@ void KorvaAudioProcessorSettings::step_shine()
         shine_progress -= shine_step;
 }
 
-void KorvaAudioProcessorSettings::open_web_page() const
+void KorvaAudioProcessorSettings::open_web_page()
 {
-    korva::link_opener (korva::web_page_url());
+    // The window owns the attempt, and deleting it stops the waiting: a
+    // failure is only ever told while the window and its processor exist.
+    const auto address = korva::web_page_url();
+    web_page_launch = korva::link_opener (address, [this, address] {
+        processor->log_message ("No web browser could open " + address.toString (false));
+    });
 }
 
 void KorvaAudioProcessorSettings::draw_credits()

@@ -75,6 +75,18 @@ int KorvaAudioProcessorSettings::hit_item (juce::Point<float> position) const
     return item_none;
 }
 
+int KorvaAudioProcessorSettings::item_at (const juce::MouseEvent& event)
+{
+    // The window may open under a still pointer, so a press, a double-click
+    // or a wheel turn can come with no move before it: each acts on what lies
+    // under its own position. Outside a press that item is also the hovered
+    // one; during a press the drag decides what is hovered.
+    const int item = hit_item (event.position);
+    if (pressed_item == item_none)
+        hover_item = item;
+    return item;
+}
+
 void KorvaAudioProcessorSettings::mouseMove (const juce::MouseEvent& event)
 {
     const int before = hover_item;
@@ -94,7 +106,7 @@ void KorvaAudioProcessorSettings::mouseDown (const juce::MouseEvent& event)
     if (render_scale < 0.0f)
         return;
 
-    pressed_item = hover_item;
+    pressed_item = item_at (event);
     if (! is_knob (pressed_item))
         return; // "Save as default" and the credits act on release
 
@@ -235,25 +247,27 @@ void KorvaAudioProcessorSettings::mouseUp (const juce::MouseEvent& event)
     pressed_item = item_none;
 }
 
-void KorvaAudioProcessorSettings::mouseDoubleClick (const juce::MouseEvent&)
+void KorvaAudioProcessorSettings::mouseDoubleClick (const juce::MouseEvent& event)
 {
-    if (! is_knob (hover_item) || knobs[hover_item].is_toggle)
+    const int item = item_at (event);
+    if (! is_knob (item) || knobs[item].is_toggle)
         return;
 
-    const auto& k = knobs[hover_item];
+    const auto& k = knobs[item];
     processor->undo_manager.setCurrentTransactionName ("Reset " + k.name);
-    set_parameter (hover_item, k.default_value);
+    set_parameter (item, k.default_value);
     record_undo_steps();
     processor->undo_manager.beginNewTransaction();
 }
 
 void KorvaAudioProcessorSettings::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
 {
-    if (! is_knob (hover_item) || knobs[hover_item].is_toggle)
+    const int item = item_at (event);
+    if (! is_knob (item) || knobs[item].is_toggle)
         return;
 
     const float step = wants_fine (event.mods) ? fine_wheel_step : wheel_step;
-    set_parameter (hover_item, knobs[hover_item].value + wheel.deltaY * step);
+    set_parameter (item, knobs[item].value + wheel.deltaY * step);
 }
 
 void KorvaAudioProcessorSettings::save_as_default()

@@ -5,6 +5,7 @@
 // written to the message log.
 
 #include "KorvaAudioProcessor.h"
+#include "KorvaAudioProcessorEditor.h"
 #include "strict_number.h"
 #include "text_fields.h"
 #include "utf8_text.h"
@@ -38,7 +39,7 @@ void KorvaAudioProcessor::getStateInformation (juce::MemoryBlock& dest)
 {
     std::string text;
     for (int value : { format_version, editor_height.load(), settings_x.load(), settings_y.load(),
-                       settings_open.load() ? 1 : 0, current_program })
+                       settings_open.load() ? 1 : 0, current_program.load() })
         text += std::to_string (value) + "\n";
 
     for (int k = 0; k < getNumPrograms(); ++k)
@@ -59,7 +60,9 @@ void KorvaAudioProcessor::setStateInformation (const void* data, int size)
     try
     {
         dorvane::strict_int (lines.next ('\n'));
-        editor_height = dorvane::strict_int (lines.next ('\n'));
+        // A height that no window could open at (zero, negative, absurd)
+        // is brought into the range the editor opens at.
+        editor_height = KorvaAudioProcessorEditor::usable_display_height (dorvane::strict_int (lines.next ('\n')));
         settings_x = dorvane::strict_int (lines.next ('\n'));
         settings_y = dorvane::strict_int (lines.next ('\n'));
         settings_open = dorvane::strict_int (lines.next ('\n')) > 0.5;
@@ -67,7 +70,7 @@ void KorvaAudioProcessor::setStateInformation (const void* data, int size)
         const int program = dorvane::strict_int (lines.next ('\n'));
         if (! juce::isPositiveAndBelow (program, program_count))
             throw dorvane::conversion_error ("current program out of range");
-        current_program = program;
+        current_program.store (program);
 
         for (int k = 0; k < program_count; ++k)
         {
@@ -87,5 +90,5 @@ void KorvaAudioProcessor::setStateInformation (const void* data, int size)
         log_message ("Error loading saved data");
     }
 
-    send_program_to_host (current_program);
+    send_program_to_host (current_program.load());
 }

@@ -3,7 +3,7 @@
 
 namespace korva
 {
-std::function<void (const juce::URL&)> link_opener = [] (const juce::URL& url) { url.launchInDefaultBrowser(); };
+std::function<std::unique_ptr<link_launch> (const juce::URL&, link_failure)> link_opener = open_in_browser;
 
 juce::URL web_page_url()
 {

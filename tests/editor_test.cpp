@@ -133,6 +133,38 @@ TEST_F (Editor, OpensAtTheRememberedSizeAndRemembersResizes)
     EXPECT_NEAR (editor->getConstrainer()->getFixedAspectRatio(), 800.0 / 621.0, 0.002);
 }
 
+TEST_F (Editor, AnyStoredOrHostSetHeightOpensAtAUsableFourToThreeSize)
+{
+    const auto expect_usable = [this] (const char* what) {
+        open();
+        editor->timer_tick();
+        EXPECT_GE (editor->display_height, KorvaAudioProcessorEditor::min_display_height) << what;
+        EXPECT_EQ (editor->display_width, (int) (editor->display_height / 0.75)) << what;
+        EXPECT_EQ (editor->getHeight(), editor->display_height + KorvaAudioProcessorEditor::banner_height) << what;
+        EXPECT_GT (editor->getConstrainer()->getFixedAspectRatio(), 1.0) << what;
+    };
+
+    for (int stored : { 0, -5, 21, 1000000000 })
+    {
+        processor->editor_height = stored; // as a state of an older or damaged version held it
+        expect_usable (juce::String (stored).toRawUTF8());
+        close();
+    }
+
+    // A host that sets a size with no room for the display.
+    for (auto size : { juce::Point<int> (10, 10), juce::Point<int> (0, 0), juce::Point<int> (300, 21) })
+    {
+        open();
+        editor->setSize (size.x, size.y);
+        EXPECT_GE (processor->editor_height.load(), KorvaAudioProcessorEditor::min_display_height);
+        EXPECT_GE (editor->display_width, 1);
+        EXPECT_GE (editor->display_height, 1);
+        close();
+        expect_usable ("after a host's tiny size");
+        close();
+    }
+}
+
 TEST (EditorScale, KeepsItsSizeAtAnyUiScale)
 {
     temp_home home;

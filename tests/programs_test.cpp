@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace
 {
@@ -74,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P (Texts, SetPresetText, testing::Values (
     text_case { "version_out_of_range", "99999999999,0.5,", true, "Error loading saved data: stoi argument out of range", kept },
     text_case { "value_out_of_range", "1,1e99,", true, "Error loading saved data: stof argument out of range", kept },
     text_case { "not_a_number", "1,0.5,nan,", true, "Error loading saved data: invalid stof argument", kept },
-    text_case { "infinite", "1,inf,", true, "Error loading saved data: invalid stof argument", kept }),
+    text_case { "infinite", "1,inf,", true, "Error loading saved data: invalid stof argument", kept },
+    text_case { "outside_the_range_clamped", "1,5,-3,1e30,0,1.0001,0.5", true, "", { 1, 0, 1, 0, 1, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f } }),
     [] (const auto& test) { return std::string (test.param.name); });
 
 TEST (ProgramText, FuzzedTextsKeepTheirValuesAndWriteStableText)
@@ -103,6 +106,49 @@ TEST (ProgramText, CurrentProgramReachesTheHostAndRunningValues)
     EXPECT_FLOAT_EQ (host_param (p, "value").getValue(), 0.3f);
     EXPECT_FLOAT_EQ (p.live.values[korva::p_timexy], 0.25f);
     EXPECT_FLOAT_EQ (p.programs[0].values[korva::p_hue], 0.1f);
+}
+
+TEST (ProgramText, ValuesOutsideTheRangeNeverReachTheHostOrTheSavedText)
+{
+    KorvaAudioProcessor p;
+    p.set_preset_text ("1,5,-3,0.5,0.5,0,0,1,0.5,0.5,0.5,", 0, ',', true);
+    p.set_preset_text ("1,0,0.5,1e30,0.5,0,0,1,-7,0.5,0.5,", 6, ',', true);
+
+    EXPECT_FLOAT_EQ (host_param (p, "xy").getValue(), 1.0f);
+    EXPECT_FLOAT_EQ (host_param (p, "time").getValue(), 0.0f);
+    EXPECT_FLOAT_EQ (p.live.values[korva::p_xy], 1.0f);
+    EXPECT_EQ (p.get_preset_text (0, ','), "1,1,0,0.5,0.5,0,0,1,0.5,0.5,0.5,");
+    EXPECT_EQ (p.get_preset_text (6, ','), "1,0,0.5,1,0.5,0,0,1,0,0.5,0.5,");
+
+    p.setCurrentProgram (6);
+    EXPECT_FLOAT_EQ (host_param (p, "timexy").getValue(), 1.0f);
+    EXPECT_FLOAT_EQ (host_param (p, "hue").getValue(), 0.0f);
+    EXPECT_FLOAT_EQ (p.live.values[korva::p_timexy], 1.0f);
+    EXPECT_EQ (p.get_preset_text (6, ','), "1,0,0.5,1,0.5,0,0,1,0,0.5,0.5,");
+    EXPECT_TRUE (p.get_log_text().isEmpty()) << p.get_log_text();
+}
+
+TEST (ProgramText, NonFiniteHostValuesNeverReachTheProgramsAndAFailedTextStillReturns)
+{
+    // JUCE's range clamp lets NaN through to the parameter listeners (and
+    // brings infinities to the ends of the range).
+    KorvaAudioProcessor p;
+    for (const char* id : { "hue", "xy", "time" })
+        host_param (p, id).setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ (p.get_preset_text (0, ','), default_text);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE (std::isnan (p.live.values[(size_t) i])) << i;
+
+    host_param (p, "hue").setValueNotifyingHost (std::numeric_limits<float>::infinity());
+    host_param (p, "time").setValueNotifyingHost (-std::numeric_limits<float>::infinity());
+    EXPECT_EQ (p.get_preset_text (0, ','), "1,0,0,0.4,0,0,1,1,1,0.9,0.65,");
+
+    // A program that somehow holds NaN: a failing text keeps it and returns
+    // (restoring by parsing its own text once recursed without end).
+    p.programs[4].values[2] = std::numeric_limits<float>::quiet_NaN();
+    p.set_preset_text ("x,1,2", 4, ',', true);
+    EXPECT_EQ (last_log_line (p), "Error loading saved data: invalid stoi argument");
+    EXPECT_FLOAT_EQ (p.programs[4].values[1], 0.4f);
 }
 
 TEST (ProgramText, OutOfRangeIndexIsIgnoredEverywhere)

@@ -160,6 +160,10 @@ TEST_P (StateLoad, KeepsWhatWasReadLogsProblemsAndSendsTheCurrentProgram)
     KorvaAudioProcessor p;
     p.editor_height = 500;
     p.programs[1].values[korva::p_time] = 0.3f;
+    // The host does not hold the current program's values yet, so only the
+    // load's last step can make the two agree.
+    p.programs[0].values[korva::p_time] = 0.7f;
+    p.programs[0].values[korva::p_hue] = 0.2f;
 
     load (p, c.blob);
 
@@ -181,6 +185,45 @@ TEST_P (StateLoad, KeepsWhatWasReadLogsProblemsAndSendsTheCurrentProgram)
 
 INSTANTIATE_TEST_SUITE_P (Blobs, StateLoad, testing::ValuesIn (blob_cases),
                           [] (const auto& test) { return std::string (test.param.name); });
+
+TEST (State, StoredValuesOutsideTheRangeAreClampedForTheHostAndWhenSavedAgain)
+{
+    std::string blob = "1\n400\n-999\n-999\n0\n2\n";
+    for (int k = 0; k < 20; ++k)
+        blob += "P" + std::to_string (k) + "\n"
+              + (k == 2 ? "1,5,0.5,0.5,0.5,0,0,1,0.5,0.5,0.5,"
+                 : k == 9 ? "1,0,-3,0.5,0.5,0,0,1,1e30,0.5,0.5,"
+                          : default_program_text) + "\n";
+
+    KorvaAudioProcessor p;
+    load (p, blob);
+    EXPECT_TRUE (p.get_log_text().isEmpty()) << p.get_log_text();
+    EXPECT_FLOAT_EQ (host_param (p, "xy").getValue(), 1.0f);
+
+    p.setCurrentProgram (9);
+    EXPECT_FLOAT_EQ (host_param (p, "time").getValue(), 0.0f);
+    EXPECT_FLOAT_EQ (host_param (p, "hue").getValue(), 1.0f);
+
+    const auto saved = juce::String::fromUTF8 ((const char*) save (p).getData());
+    const auto lines = juce::StringArray::fromLines (saved);
+    EXPECT_EQ (lines[5], "9");
+    EXPECT_EQ (lines[6 + 2 * 2 + 1], "1,1,0.5,0.5,0.5,0,0,1,0.5,0.5,0.5,");
+    EXPECT_EQ (lines[6 + 2 * 9 + 1], "1,0,0,0.5,0.5,0,0,1,1,0.5,0.5,");
+}
+
+TEST (State, EditorHeightIsKeptWhereAWindowCanOpen)
+{
+    struct height_case { const char* line; int expected; };
+    for (auto c : { height_case { "0", 150 }, height_case { "-5", 150 }, height_case { "21", 150 },
+                    height_case { "1e9", 150 }, height_case { "999999", 4320 }, height_case { "abc", 500 },
+                    height_case { "600", 600 } })
+    {
+        KorvaAudioProcessor p;
+        p.editor_height = 500;
+        load (p, std::string ("1\n") + c.line + "\n-999\n-999\n0\n0\n");
+        EXPECT_EQ (p.editor_height.load(), c.expected) << c.line;
+    }
+}
 
 TEST (State, NameWithLineBreaksIsSavedOnOneLine)
 {

@@ -96,6 +96,79 @@ INSTANTIATE_TEST_SUITE_P (Stored, UserDefaults, testing::Values (
     default_case { "scale", "7", 1.0f, true },
     default_case { "value", "-2", 0.0f, true }));
 
+/** The standalone program's own settings object: the same file, another copy. */
+dorvane::merging_properties program_settings()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "Korva";
+    options.filenameSuffix = ".settings";
+    options.folderName = dorvane_dsp::user_settings_folder ("Korva").getFullPathName();
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    dorvane::merging_properties properties;
+    properties.setStorageParameters (options);
+    return properties;
+}
+
+juce::String stored (const temp_home& home, const char* key)
+{
+    auto xml = juce::parseXML (home.settings_file());
+    auto* value = xml == nullptr ? nullptr : xml->getChildByAttribute ("name", key);
+    return value == nullptr ? juce::String ("<none>") : value->getStringAttribute ("val");
+}
+
+TEST (SharedSettingsFile, NoCopyDropsOrRevertsKeysAnotherCopyWrote)
+{
+    // Either copy may save last: the standalone program's settings at quit
+    // after the processor's "Save as default", or the other way round.
+    for (bool processor_first : { true, false })
+    {
+        temp_home home;
+        home.write_settings (settings ({ { "UIScale", "1" }, { "hue", "0.3" } }));
+
+        auto program = program_settings();
+        auto* processor = new KorvaAudioProcessor(); // read the file, as the standalone's holder does
+        program.getUserSettings()->setValue ("audioSetup", "jack");
+        processor->user_props.getUserSettings()->setValue ("hue", 0.84);
+
+        if (processor_first)
+        {
+            delete processor;
+            EXPECT_TRUE (program.saveIfNeeded());
+        }
+        else
+        {
+            EXPECT_TRUE (program.saveIfNeeded());
+            delete processor;
+        }
+
+        EXPECT_EQ (stored (home, "hue"), "0.84") << processor_first;
+        EXPECT_EQ (stored (home, "audioSetup"), "jack") << processor_first;
+        EXPECT_EQ (stored (home, "UIScale"), "1") << processor_first;
+    }
+}
+
+TEST (SharedSettingsFile, AStaleCopyWritesOnlyWhatItChanged)
+{
+    temp_home home;
+    home.write_settings (settings ({ { "hue", "0.3" }, { "time", "0.2" } }));
+
+    KorvaAudioProcessor older, newer; // both read hue 0.3
+    newer.user_props.getUserSettings()->setValue ("hue", 0.84);
+    newer.user_props.getUserSettings()->removeValue ("time");
+    ASSERT_TRUE (newer.user_props.saveIfNeeded());
+
+    older.set_ui_scale (2.0);
+    ASSERT_TRUE (older.user_props.saveIfNeeded());
+    EXPECT_EQ (stored (home, "hue"), "0.84") << "not reverted to what the older copy read";
+    EXPECT_EQ (stored (home, "time"), "<none>") << "a removed key stays removed";
+    EXPECT_EQ (stored (home, "UIScale"), "2.0");
+
+    // Nothing changed since: nothing written, even after the file went away.
+    home.settings_file().deleteFile();
+    EXPECT_TRUE (older.user_props.saveIfNeeded());
+    EXPECT_FALSE (home.settings_file().exists());
+}
+
 TEST (UserDefaults, KeysAreCaseSensitive)
 {
     temp_home home;

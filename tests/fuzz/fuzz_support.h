@@ -29,7 +29,7 @@ inline KorvaAudioProcessor& fuzz_processor()
 /** Aborts when the processor holds something no load may leave behind. */
 inline void check_invariants (KorvaAudioProcessor& p)
 {
-    if (! juce::isPositiveAndBelow (p.current_program, KorvaAudioProcessor::program_count))
+    if (! juce::isPositiveAndBelow (p.current_program.load(), KorvaAudioProcessor::program_count))
         std::abort();
     for (auto& program : p.programs)
         for (auto v : program.values)

@@ -1,11 +1,20 @@
 // The credits panel: the shine that sweeps once when the pointer arrives,
 // and the link to the maker's web page, opened only by a press and a release
-// both on the panel. The link opener is replaced, so no browser starts.
+// both on the panel. The link opener is replaced, so no browser starts,
+// except where the real one runs with stand-in openers on the PATH.
 
 #include "settings_fixture.h"
 
 #include "korva_identity.h"
 #include "web_link.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -20,7 +29,10 @@ protected:
     {
         settings_fixture::SetUp();
         saved_opener = korva::link_opener;
-        korva::link_opener = [this] (const juce::URL& url) { opened.add (url.toString (false)); };
+        korva::link_opener = [this] (const juce::URL& url, korva::link_failure) {
+            opened.add (url.toString (false));
+            return std::unique_ptr<korva::link_launch>();
+        };
     }
 
     void TearDown() override
@@ -35,7 +47,7 @@ protected:
             window->timerCallback();
     }
 
-    std::function<void (const juce::URL&)> saved_opener;
+    decltype (korva::link_opener) saved_opener;
     juce::StringArray opened;
 };
 
@@ -118,4 +130,123 @@ TEST_F (CreditsPanel, PressesBegunElsewhereDoNotOpenThePage)
     release (on_panel);
     EXPECT_TRUE (opened.isEmpty());
 }
+
+/** Children of this process that have ended and not been waited for. */
+int zombie_children()
+{
+    int zombies = 0;
+    const auto self = std::to_string (getpid());
+    for (const auto& entry : std::filesystem::directory_iterator ("/proc"))
+    {
+        if (! std::isdigit ((unsigned char) entry.path().filename().string()[0]))
+            continue;
+        std::ifstream in (entry.path() / "stat");
+        std::string stat;
+        if (! std::getline (in, stat))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces and brackets.
+        std::istringstream rest (stat.substr (stat.rfind (')') + 1));
+        std::string state, parent;
+        rest >> state >> parent;
+        if (state == "Z" && parent == self)
+            ++zombies;
+    }
+    return zombies;
+}
+
+struct opener_case
+{
+    const char* name;
+    std::vector<std::pair<const char*, int>> openers; // name on the PATH, its exit code
+    bool opens;
+};
+
+void PrintTo (const opener_case& c, std::ostream* os) { *os << c.name; }
+
+const opener_case opener_cases[] = {
+    { "nothing_on_the_path", {}, false },
+    { "xdg_open_finds_no_browser", { { "xdg-open", 3 } }, false },
+    { "xdg_open_opens_it", { { "xdg-open", 0 } }, true },
+    { "a_browser_after_xdg_open_failed", { { "xdg-open", 3 }, { "x-www-browser", 0 } }, true },
+};
+
+/** The real opener, with a PATH that holds only the stand-in openers of a
+    case; each notes the address it was given in a file. */
+class CreditsLinkOpeners : public settings_fixture, public testing::WithParamInterface<opener_case>
+{
+protected:
+    void SetUp() override
+    {
+        settings_fixture::SetUp();
+        saved_path = std::getenv ("PATH");
+        ASSERT_TRUE (bin.createDirectory());
+        setenv ("PATH", bin.getFullPathName().toRawUTF8(), 1);
+    }
+
+    void TearDown() override
+    {
+        settings_fixture::TearDown();
+        setenv ("PATH", saved_path.c_str(), 1);
+        bin.deleteRecursively();
+        asked.deleteFile();
+    }
+
+    void add_opener (const juce::String& name, int exit_code)
+    {
+        const auto script = bin.getChildFile (name);
+        script.replaceWithText ("#!/bin/sh\necho \"" + name + " $1\" >> '" + asked.getFullPathName() + "'\nexit "
+                                + juce::String (exit_code) + "\n",
+                                false, false, "\n");
+        script.setExecutePermission (true);
+    }
+
+    int log_lines_naming (const juce::String& address)
+    {
+        int count = 0;
+        for (const auto& line : juce::StringArray::fromLines (processor().get_log_text()))
+            count += line.contains (address) ? 1 : 0;
+        return count;
+    }
+
+    std::string saved_path;
+    juce::File bin = juce::File::createTempFile ("openers");
+    juce::File asked = bin.getSiblingFile (bin.getFileName() + "-asked");
+};
+
+TEST_P (CreditsLinkOpeners, TheOpenerIsWaitedForAndAFailureIsLogged)
+{
+    const auto& c = GetParam();
+    for (const auto& [name, code] : c.openers)
+        add_opener (name, code);
+    const auto address = korva::web_page_url().toString (false);
+    open_settings();
+
+    click (on_panel);
+    // Every stand-in is asked in turn until one opens the page.
+    juce::StringArray expected_asks;
+    for (const auto& [name, code] : c.openers)
+        expected_asks.add (juce::String (name) + " " + address);
+    if (! expected_asks.isEmpty())
+    {
+        EXPECT_TRUE (run_until ([&] { return juce::StringArray::fromLines (asked.loadFileAsString().trim()) == expected_asks; }, 10.0))
+            << asked.loadFileAsString();
+    }
+
+    if (c.opens)
+    {
+        run_until ([] { return false; }, 0.5);
+        EXPECT_EQ (log_lines_naming (address), 0) << processor().get_log_text();
+    }
+    else
+    {
+        EXPECT_TRUE (run_until ([&] { return log_lines_naming (address) > 0; }, 10.0)) << "nothing said the page did not open";
+        run_until ([] { return false; }, 0.5);
+        EXPECT_EQ (log_lines_naming (address), 1) << processor().get_log_text();
+    }
+
+    EXPECT_TRUE (run_until ([] { return zombie_children() == 0; }, 3.0)) << zombie_children() << " ended children not waited for";
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, CreditsLinkOpeners, testing::ValuesIn (opener_cases),
+                          [] (const auto& test_case) { return std::string (test_case.param.name); });
 } // namespace

@@ -285,6 +285,55 @@ TEST_F (SettingsGestures, EachGestureIsOneUndoStepNamedAfterItsDirection)
     EXPECT_NEAR (k (p_scale).value, 0.0f, 1e-4f);
 }
 
+TEST_F (SettingsGestures, EachActionTakesTheRowUnderThePointerWithoutAMoveBeforeIt)
+{
+    // The window opens under a still pointer, so its first event may be a
+    // press with no move before it; and an action may come where the last
+    // move was not. Each action here lands on a row other than the last one
+    // acted on, and none is preceded by a move.
+    auto& w = open_settings();
+    ASSERT_EQ (w.hover_item, KorvaAudioProcessorSettings::item_none);
+    gesture_counter gestures;
+    param ("scale").addListener (&gestures);
+
+    // A press on a continuous row begins its gesture, and a drag moves it.
+    const auto at = row (scale_row);
+    press (at);
+    EXPECT_EQ (gestures.begun, 1);
+    drag_by (at, { 0, -100 });
+    release (at + juce::Point<float> (0, -100));
+    EXPECT_NEAR (k (p_scale).value, 0.5f, 1e-4f);
+    EXPECT_EQ (gestures.ended, 1);
+    EXPECT_EQ (undo_names()[0], "Increased Scale");
+
+    // A press on a toggle row flips that toggle.
+    press (row (hold_row));
+    EXPECT_EQ (k (p_hold).value, 1.0f);
+    release (row (hold_row));
+    EXPECT_EQ (gestures.begun, 1) << "the row acted on before is left alone";
+
+    // The wheel nudges the knob under it.
+    set_value ("hue", 0.2f);
+    juce::MouseWheelDetails wheel {};
+    wheel.deltaY = 0.5f;
+    window->mouseWheelMove (event (row (hue_row)), wheel);
+    EXPECT_NEAR (k (p_hue).value, 0.3f, 1e-5f);
+    EXPECT_EQ (k (p_hold).value, 1.0f);
+
+    // A double-click resets the knob under it.
+    set_value ("time", 0.9f);
+    window->mouseDoubleClick (event (row (time_row), {}, 2));
+    EXPECT_FLOAT_EQ (k (p_time).value, k (p_time).default_value);
+    EXPECT_NEAR (k (p_hue).value, 0.3f, 1e-5f);
+
+    // Pressing and releasing "Save as default" saves.
+    ASSERT_NE (k (p_scale).default_value, 0.5f);
+    press (row (save_row));
+    release (row (save_row));
+    EXPECT_NEAR (k (p_scale).default_value, 0.5f, 1e-4f);
+    param ("scale").removeListener (&gestures);
+}
+
 TEST_F (SettingsGestures, PressesBeforeTheFirstFrameAreIgnored)
 {
     auto& w = open_settings (false);
