@@ -24,7 +24,7 @@ void dorvane_gui::start()
 {
     fix_ui_scale();
     component->setOpaque (true);
-    context.setRenderer (this);
+    context.setRenderer (&context_calls);
     context.setOpenGLVersionRequired (juce::OpenGLContext::openGL3_2);
     context.attachTo (*component);
     startTimer (33);

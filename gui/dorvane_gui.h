@@ -15,9 +15,16 @@
 // renderOpenGL render_begin, its drawing, render_end; from
 // openGLContextClosing context_closing; from timerCallback its own work, then
 // timer_tick.
+//
+// JUCE calls the three OpenGL functions on its render thread. The window's
+// newOpenGLContextCreated is passed on at the start of the context's first
+// frame, so that it runs, like every frame, while JUCE holds the
+// message-thread lock: never at the same time as resizing, the layout pass
+// or the rest of the window's construction on the message thread.
 
 #include "bitmap_font.h"
 #include "dorvane_dsp.h"
+#include "first_frame_creation.h"
 #include "frame_buffer_entry.h"
 #include "frame_pacing.h"
 #include "showing_watch.h"
@@ -79,6 +86,7 @@ public:
     int display_height;
     bool banner;
     bitmap_font text;
+    first_frame_creation context_calls { *this };
     juce::OpenGLContext context;
     GLuint quad_buffer = 0;
     const float quad[8] = { 0, 0, 1, 0, 0, 1, 1, 1 };

@@ -86,3 +86,33 @@ TEST_F (gl_fixture, ListensToItsParametersUntilShutdown)
     EXPECT_EQ (w.changes, 2) << "a listener outlived shutdown";
 }
 } // namespace
+
+namespace
+{
+// JUCE starts creating a window's context on its render thread while the
+// message thread goes on resizing the window and laying it out. Creation
+// fills the registries that the layout pass walks and reads the window's
+// size; ThreadSanitizer reports the two if they can meet. Either way the
+// window ends up laid out at its last size.
+TEST_F (gl_fixture, ContextCreatedWhileTheWindowIsResizedEndsUpLaidOutAtTheLastSize)
+{
+    auto& w = make_window ({ .frame_buffers = true, .labels = true });
+    w.addToDesktop (0);
+    w.setVisible (true);
+
+    int size = 100;
+    ASSERT_TRUE (run_until ([&] {
+        size += 2;
+        w.set_display_size (size, size);
+        w.timer_tick(); // the layout pass: component bounds and text viewports
+        return w.created > 0;
+    })) << "the context was not created";
+    ASSERT_TRUE (wait_frames (3));
+
+    EXPECT_EQ (w.getBounds().getWidth(), size);
+    EXPECT_EQ (w.getBounds().getHeight(), size);
+    EXPECT_EQ (std::pair (w.text.width, w.text.height), std::pair (size, size));
+    EXPECT_EQ (std::pair (w.labels.width, w.labels.height), std::pair (size, size));
+    EXPECT_EQ (w.text_renderers.size(), 2u);
+}
+} // namespace
