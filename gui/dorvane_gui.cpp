@@ -28,11 +28,19 @@ void dorvane_gui::start()
     context.setOpenGLVersionRequired (juce::OpenGLContext::openGL3_2);
     context.attachTo (*component);
     startTimer (33);
+    // Only a tick this stopped is started again: a subclass may stop its
+    // tick for reasons of its own.
     showing = std::make_unique<showing_watch> (*component, [this] (bool now_showing) {
-        if (now_showing && ! isTimerRunning())
-            startTimer (33);
-        else if (! now_showing)
+        if (! now_showing && isTimerRunning())
+        {
             stopTimer();
+            paused_while_hidden = true;
+        }
+        else if (now_showing && paused_while_hidden)
+        {
+            paused_while_hidden = false;
+            startTimer (33);
+        }
     });
 }
 
@@ -101,6 +109,7 @@ void dorvane_gui::add_text_renderer (text_renderer& renderer)
 
 void dorvane_gui::context_created()
 {
+    frames_since_creation = 0;
     add_text_renderer (text);
     if (banner)
         build_banner();
@@ -165,8 +174,11 @@ void dorvane_gui::render_end()
     }
 
     // What the frame cost, drawing included (not just the queueing of it).
+    // The first frames of a context are slow for reasons of their own (the
+    // driver compiles its shaders at their first use) and are not counted.
     glFinish();
-    pacing.frame_took (1000.0 * juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - frame_start));
+    if (++frames_since_creation > 2)
+        pacing.frame_took (1000.0 * juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - frame_start));
 }
 
 void dorvane_gui::context_closing()

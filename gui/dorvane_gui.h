@@ -129,9 +129,11 @@ private:
     void create_frame_buffers (bool scale_changed);
 
     juce::int64 frame_start = 0; // render thread
+    int frames_since_creation = 0; // render thread
     /** Stops the tick while the window cannot be seen, starts it again
         when it can. */
     std::unique_ptr<showing_watch> showing;
+    bool paused_while_hidden = false;
 
     JUCE_DECLARE_NON_COPYABLE (dorvane_gui)
 };

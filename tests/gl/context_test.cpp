@@ -24,7 +24,7 @@ void PrintTo (const registry_sizes& s, std::ostream* os)
         << s.frame_buffers << " framebuffers";
 }
 
-TEST_F (gl_fixture, ClosedContextReleasesEverythingAndIsRebuiltWhileTheTickRuns)
+TEST_F (gl_fixture, ClosedContextReleasesEverythingAndIsRebuiltWhenShownAgain)
 {
     const gl_test_options options { .display_width = 426,
                                     .display_height = 100,
@@ -47,14 +47,16 @@ TEST_F (gl_fixture, ClosedContextReleasesEverythingAndIsRebuiltWhileTheTickRuns)
     EXPECT_FALSE (w.scaled_buffer.isValid());
     EXPECT_EQ (w.banner_texture.getTextureID(), 0u);
 
+    // Hidden, the window does not tick either; shown, it ticks again.
     const int ticks = w.ticks;
     run_until ([] { return false; }, 0.4);
-    EXPECT_GT (w.ticks, ticks + 3) << "the tick stopped with the context";
+    EXPECT_EQ (w.ticks, ticks) << "a hidden window ticked";
 
     const int frames = w.frames();
     w.setVisible (true);
     ASSERT_TRUE (run_until ([&] { return w.created == 2 && w.frames() >= frames + 2; }))
         << "the context was not created again";
+    EXPECT_GT (w.ticks, ticks + 1) << "the tick did not come back";
     EXPECT_EQ (sizes_of (w), first) << "the registries collected duplicates";
 
     const auto frame = capture();
