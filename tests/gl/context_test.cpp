@@ -56,7 +56,7 @@ TEST_F (gl_fixture, ClosedContextReleasesEverythingAndIsRebuiltWhenShownAgain)
     w.setVisible (true);
     ASSERT_TRUE (run_until ([&] { return w.created == 2 && w.frames() >= frames + 2; }))
         << "the context was not created again";
-    EXPECT_GT (w.ticks, ticks + 1) << "the tick did not come back";
+    EXPECT_TRUE (run_until ([&] { return w.ticks > ticks + 1; })) << "the tick did not come back";
     EXPECT_EQ (sizes_of (w), first) << "the registries collected duplicates";
 
     const auto frame = capture();
