@@ -49,6 +49,7 @@ bool instance::init()
     owned_params->set_host (host, host_params);
     owned_params->on_processor_changed = [this] (const auto& details) { processor_changed (details); };
     owned_ports = std::make_unique<audio_ports> (*owned_processor);
+    owned_menus = std::make_unique<context_menus> (*owned_params, host);
 
     // The editor shares the host's main thread with JUCE, so it can be made
     // only when the host drives JUCE's loop there.
@@ -61,6 +62,7 @@ void instance::destroy()
 {
     deactivate();
     owned_gui = nullptr;
+    owned_menus = nullptr;
     owned_ports = nullptr;
     owned_params = nullptr;
     owned_processor = nullptr;
@@ -118,6 +120,15 @@ void instance::flush (const clap_input_events* in, const clap_output_events* out
 const void* instance::get_extension (const char* id) const
 {
     return id != nullptr && owned_processor != nullptr ? extension_for (*this, id) : nullptr;
+}
+
+bool instance::create_gui (const char* api, bool is_floating)
+{
+    if (owned_gui == nullptr || ! owned_gui->create (api, is_floating))
+        return false;
+    if (auto* editor = owned_processor->getActiveEditor())
+        owned_menus->attach (*editor);
+    return true;
 }
 
 bool instance::save (const clap_ostream* stream)

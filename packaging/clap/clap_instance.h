@@ -10,6 +10,7 @@
 
 #include "clap_audio_block.h"
 #include "clap_audio_ports.h"
+#include "clap_context_menu.h"
 #include "clap_gui.h"
 #include "clap_message_loop.h"
 #include "clap_params.h"
@@ -39,7 +40,11 @@ public:
     audio_ports* ports() const { return owned_ports.get(); }
     editor_window* gui() const { return owned_gui.get(); }
     message_loop* loop() const { return owned_loop.get(); }
+    context_menus* menus() const { return owned_menus.get(); }
     bool is_active() const { return active; }
+
+    /** Creates the editor, which takes the host's parameter menus where the host offers them. */
+    bool create_gui (const char* api, bool is_floating);
 
     bool save (const clap_ostream* stream);
     bool load (const clap_istream* stream);
@@ -77,6 +82,7 @@ private:
     std::unique_ptr<juce::AudioProcessor> owned_processor;
     std::unique_ptr<parameters> owned_params;
     std::unique_ptr<audio_ports> owned_ports;
+    std::unique_ptr<context_menus> owned_menus; // the editor's host context: outlives it
     std::unique_ptr<editor_window> owned_gui;
     audio_block block;
     bool active = false;

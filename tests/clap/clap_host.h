@@ -14,6 +14,8 @@
 #include <clap/ext/timer-support.h>
 #include <clap/plugin-factory.h>
 
+#include "clap_more_extensions.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -65,6 +67,9 @@ public:
 
     const clap_plugin* plugin = nullptr; // the plug-in that callbacks go to
     bool offer_timers = true;            // like a host without timer support when false
+    /** The id under which parameter context menus are offered; none when null. */
+    const char* context_menu_id = nullptr;
+    bool context_menu_can_popup = true;
 
     // What the plug-in asked for.
     std::atomic<int> flush_requests { 0 };
@@ -75,6 +80,16 @@ public:
     int dirty_marks = 0;
     int latency_changes = 0;
     std::vector<std::pair<uint32_t, uint32_t>> resize_requests;
+
+    /** The host's own context-menu entry, listed for every parameter. */
+    static constexpr clap_id automate_action = 7;
+    struct menu_popup
+    {
+        korva::clap::context_menu_target target;
+        int32_t screen, x, y;
+    };
+    std::vector<menu_popup> menu_popups;
+    std::vector<std::pair<korva::clap::context_menu_target, clap_id>> menu_actions;
 
     struct timer
     {
@@ -102,6 +117,7 @@ private:
     clap_host_gui gui {};
     clap_host_timer_support timer_support {};
     clap_host_audio_ports audio_ports {};
+    korva::clap::host_context_menu context_menu {};
 };
 
 /** A plug-in instance made by id and initialised; destroyed at the end. */
