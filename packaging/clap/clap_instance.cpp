@@ -38,6 +38,7 @@ bool instance::init()
     host_state = host_extension_named<clap_host_state> (CLAP_EXT_STATE);
     host_latency = host_extension_named<clap_host_latency> (CLAP_EXT_LATENCY);
     host_gui = host_extension_named<clap_host_gui> (CLAP_EXT_GUI);
+    host_thread_check = host_extension_named<clap_host_thread_check> (CLAP_EXT_THREAD_CHECK);
 
     // JUCE first: the processor's constructor may already use it.
     owned_loop = std::make_unique<message_loop> (host);
@@ -170,6 +171,14 @@ uint32_t instance::tail() const
     return (uint32_t) std::min (samples, endless);
 }
 
+bool instance::on_host_main_thread() const
+{
+    if (host_thread_check != nullptr && host_thread_check->is_main_thread != nullptr)
+        return host_thread_check->is_main_thread (host);
+    // While the host drives JUCE's loop, JUCE's message thread is its main thread.
+    return owned_loop != nullptr && owned_loop->host_driven() && juce::MessageManager::existsAndIsCurrentThread();
+}
+
 void instance::processor_changed (const juce::AudioProcessorListener::ChangeDetails& details)
 {
     // May come from any thread: note it and let the main thread tell the host.
@@ -179,7 +188,14 @@ void instance::processor_changed (const juce::AudioProcessorListener::ChangeDeta
         parameter_info_changed.store (true);
     if (details.nonParameterStateChanged)
         state_changed.store (true);
-    if (details.latencyChanged || details.parameterInfoChanged || details.nonParameterStateChanged)
+    if (! (details.latencyChanged || details.parameterInfoChanged || details.nonParameterStateChanged))
+        return;
+
+    // Not every host answers request_callback (some never call
+    // on_main_thread), so on the main thread the host is told at once.
+    if (on_host_main_thread())
+        on_main_thread();
+    else
         host->request_callback (host);
 }
 

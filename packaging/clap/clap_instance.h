@@ -17,6 +17,7 @@
 
 #include <clap/ext/latency.h>
 #include <clap/ext/state.h>
+#include <clap/ext/thread-check.h>
 #include <clap/plugin.h>
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -61,6 +62,8 @@ private:
     clap_process_status process (const clap_process* process);
     const void* get_extension (const char* id) const;
     void on_main_thread();
+    /** Whether the calling thread is the host's main thread. */
+    bool on_host_main_thread() const;
     void processor_changed (const juce::AudioProcessorListener::ChangeDetails& details);
 
     template <typename host_extension>
@@ -76,6 +79,7 @@ private:
     const clap_host_state* host_state = nullptr;
     const clap_host_latency* host_latency = nullptr;
     const clap_host_gui* host_gui = nullptr;
+    const clap_host_thread_check* host_thread_check = nullptr;
 
     // Declared in the order they are made; destroyed the other way round.
     std::unique_ptr<message_loop> owned_loop;

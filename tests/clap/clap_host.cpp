@@ -167,7 +167,7 @@ void host::pump (std::chrono::milliseconds duration)
     const auto end = std::chrono::steady_clock::now() + duration;
     do
     {
-        if (plugin != nullptr && callback_pending.exchange (false))
+        if (plugin != nullptr && callback_pending.exchange (false) && serve_callbacks)
             plugin->on_main_thread (plugin);
 
         if (plugin != nullptr)

@@ -67,6 +67,7 @@ public:
 
     const clap_plugin* plugin = nullptr; // the plug-in that callbacks go to
     bool offer_timers = true;            // like a host without timer support when false
+    bool serve_callbacks = true;         // like a host that never calls on_main_thread when false
     /** The id under which parameter context menus are offered; none when null. */
     const char* context_menu_id = nullptr;
     bool context_menu_can_popup = true;

@@ -392,7 +392,18 @@ TEST_F (KorvaClapEditorOpen, AClickOpensTheSettingsWindowWhoseDragsReachTheHostA
     EXPECT_EQ (host.wrong_thread_calls.load(), 0);
 }
 
-TEST_F (KorvaClapEditorOpen, MarksTheProjectDirtyWhenTheWindowsRememberSomethingNewAndOnlyThen)
+/** The same with a host that calls on_main_thread when asked, or never. */
+class KorvaClapDirtyMarks : public KorvaClapEditorOpen, public testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        host.serve_callbacks = GetParam();
+        KorvaClapEditorOpen::SetUp();
+    }
+};
+
+TEST_P (KorvaClapDirtyMarks, MarkTheProjectDirtyWhenTheWindowsRememberSomethingNewAndOnlyThen)
 {
     const auto dirty_after = [&] (const char* what, int expected) {
         host.pump (std::chrono::milliseconds (200));
@@ -451,6 +462,10 @@ TEST_F (KorvaClapEditorOpen, MarksTheProjectDirtyWhenTheWindowsRememberSomething
     dirty_after ("opening the editor again", 4);
     EXPECT_EQ (host.wrong_thread_calls.load(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P (Hosts, KorvaClapDirtyMarks, testing::Values (true, false), [] (const auto& info) {
+    return info.param ? std::string ("calling_back") : std::string ("never_calling_back");
+});
 
 /** The same with a host that offers parameter menus under the id given. */
 class KorvaClapGuiMenus : public KorvaClapEditorOpen, public testing::WithParamInterface<const char*>
