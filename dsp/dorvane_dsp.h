@@ -10,6 +10,7 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -39,6 +40,12 @@ public:
     virtual void set_preset_text (juce::String text, int index, char separator, bool log_errors);
     virtual bool is_preset_text (juce::String text, char separator);
 
+    /** Whether the newest state given to setStateInformation was refused
+        before any of its values was taken (it is not a state of this
+        processor), as against read whole or in part. A wrapper that can tell
+        its host that a load failed asks this right after the call. */
+    bool state_refused() const { return last_state_refused.load(); }
+
     /** The folder that holds the per-user settings file of a product. */
     static juce::File user_settings_folder (const juce::String& product_name);
 
@@ -56,6 +63,12 @@ public:
 
     std::vector<juce::String> listened_ids;
 
+protected:
+    /** Called by setStateInformation with its outcome. */
+    void note_state_refused (bool refused) { last_state_refused.store (refused); }
+
 private:
+    std::atomic<bool> last_state_refused { false };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (dorvane_dsp)
 };

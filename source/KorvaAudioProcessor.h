@@ -56,6 +56,14 @@ public:
     /** A consistent-enough copy of a program: each value read whole. */
     preset_record program_snapshot (int k) const;
 
+    /** What the windows leave in the processor for the state to keep (the
+        editor's display height, the settings window's screen position and
+        whether it is open). Each tells the host that the project changed
+        when, and only when, the stored value changes. Message thread. */
+    void remember_editor_height (int height);
+    void remember_settings_position (juce::Point<int> position);
+    void remember_settings_open (bool open);
+
     /** Sizes the capture store for the current channel count and sample rate. */
     void resize_capture();
 
@@ -91,6 +99,8 @@ public:
 
 private:
     bool rms_condition();
+    /** Tells the host that the state changed outside the parameters. */
+    void window_state_changed();
     /** Sends every value of a program to the host-facing parameters. */
     void send_program_to_host (int index);
 

@@ -196,7 +196,7 @@ void KorvaAudioProcessorEditor::timerCallback()
     if (restore_settings_window && processor->settings_open.load())
         toggle_settings_window();
     restore_settings_window = false;
-    processor->settings_open.store (processor->settings_window != nullptr);
+    processor->remember_settings_open (processor->settings_window != nullptr);
 }
 
 void KorvaAudioProcessorEditor::toggle_settings_window()
@@ -276,7 +276,7 @@ void KorvaAudioProcessorEditor::resized()
     if (! full_screen)
     {
         getConstrainer()->setFixedAspectRatio (aspect_for_display_height (display_height));
-        processor->editor_height.store (usable_display_height (display_height));
+        processor->remember_editor_height (usable_display_height (display_height));
     }
 
     text.width = getWidth();

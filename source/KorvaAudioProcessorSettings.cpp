@@ -72,9 +72,7 @@ void KorvaAudioProcessorSettings::moved()
     juce::DocumentWindow::moved();
     if (! track_position)
         return;
-    const auto position = getScreenPosition();
-    processor->settings_x.store (position.x);
-    processor->settings_y.store (position.y);
+    processor->remember_settings_position (getScreenPosition());
 }
 
 void KorvaAudioProcessorSettings::closeButtonPressed()

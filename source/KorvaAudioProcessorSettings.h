@@ -107,6 +107,10 @@ private:
     void drag_knob (const juce::MouseEvent& event);
     void drag_toggle (const juce::MouseEvent& event);
     void end_knob_gesture (const juce::MouseEvent* event);
+    /** Asks the host, through the editor's host context, to show its menu
+        for the knob's parameter at a screen point; nothing for other items
+        or where the host offers no menus (the standalone program). */
+    void show_host_menu (int item, juce::Point<int> screen_position);
 
     // Credits panel (KorvaAudioProcessorSettings_credits.cpp)
     bool shine_idle() const { return shine_progress <= -1.0f; }

@@ -1,7 +1,8 @@
 // What the settings window does with the mouse: the hit test, dragging knobs
-// at a normal and a fine rate, toggles, double-click reset, the wheel and
-// "Save as default". Values go to the host-facing parameters; the knob
-// records follow through the editor's parameter listener.
+// at a normal and a fine rate, toggles, double-click reset, the wheel, the
+// host's menu for a parameter and "Save as default". Values go to the
+// host-facing parameters; the knob records follow through the editor's
+// parameter listener.
 
 #include "KorvaAudioProcessorSettings.h"
 
@@ -105,6 +106,14 @@ void KorvaAudioProcessorSettings::mouseDown (const juce::MouseEvent& event)
     // Until the first frame the user has seen nothing to press.
     if (render_scale < 0.0f)
         return;
+
+    // A right click changes no value: on a parameter's row it brings up the
+    // host's menu for that parameter, where the host offers one.
+    if (event.mods.isPopupMenu())
+    {
+        show_host_menu (item_at (event), event.getScreenPosition());
+        return;
+    }
 
     pressed_item = item_at (event);
     if (! is_knob (pressed_item))
@@ -250,7 +259,7 @@ void KorvaAudioProcessorSettings::mouseUp (const juce::MouseEvent& event)
 void KorvaAudioProcessorSettings::mouseDoubleClick (const juce::MouseEvent& event)
 {
     const int item = item_at (event);
-    if (! is_knob (item) || knobs[item].is_toggle)
+    if (! is_knob (item) || knobs[item].is_toggle || event.mods.isPopupMenu())
         return;
 
     const auto& k = knobs[item];
@@ -268,6 +277,18 @@ void KorvaAudioProcessorSettings::mouseWheelMove (const juce::MouseEvent& event,
 
     const float step = wants_fine (event.mods) ? fine_wheel_step : wheel_step;
     set_parameter (item, knobs[item].value + wheel.deltaY * step);
+}
+
+void KorvaAudioProcessorSettings::show_host_menu (int item, juce::Point<int> screen_position)
+{
+    auto* editor = processor->getActiveEditor();
+    auto* host = editor != nullptr ? editor->getHostContext() : nullptr;
+    if (! is_knob (item) || host == nullptr)
+        return;
+    // The host places its menu relative to the editor, which this window
+    // may lie anywhere beside.
+    if (auto menu = host->getContextMenuForParameter (&parameter (item)))
+        menu->showNativeMenu (editor->getLocalPoint (nullptr, screen_position));
 }
 
 void KorvaAudioProcessorSettings::save_as_default()

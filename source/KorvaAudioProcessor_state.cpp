@@ -2,7 +2,8 @@
 // then the name and program text of every program, one per line, and a zero
 // byte. Reading is forgiving: a bad header line stops the reading but keeps
 // what came before, a bad program keeps its values, and every problem is
-// written to the message log.
+// written to the message log. The windows' fields that the header carries
+// are remembered here too, telling the host when they change.
 
 #include "KorvaAudioProcessor.h"
 #include "KorvaAudioProcessorEditor.h"
@@ -56,6 +57,9 @@ void KorvaAudioProcessor::getStateInformation (juce::MemoryBlock& dest)
 void KorvaAudioProcessor::setStateInformation (const void* data, int size)
 {
     dorvane::text_fields lines (state_text (data, size));
+    // Until the first value is taken, a failure means that the blob is no
+    // state of ours at all rather than one read in part.
+    bool taken = false;
 
     try
     {
@@ -63,6 +67,7 @@ void KorvaAudioProcessor::setStateInformation (const void* data, int size)
         // A height that no window could open at (zero, negative, absurd)
         // is brought into the range the editor opens at.
         editor_height = KorvaAudioProcessorEditor::usable_display_height (dorvane::strict_int (lines.next ('\n')));
+        taken = true;
         settings_x = dorvane::strict_int (lines.next ('\n'));
         settings_y = dorvane::strict_int (lines.next ('\n'));
         settings_open = dorvane::strict_int (lines.next ('\n')) > 0.5;
@@ -89,6 +94,31 @@ void KorvaAudioProcessor::setStateInformation (const void* data, int size)
     {
         log_message ("Error loading saved data");
     }
+    note_state_refused (! taken);
 
     send_program_to_host (current_program.load());
+}
+
+void KorvaAudioProcessor::window_state_changed()
+{
+    updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
+}
+
+void KorvaAudioProcessor::remember_editor_height (int height)
+{
+    if (editor_height.exchange (height) != height)
+        window_state_changed();
+}
+
+void KorvaAudioProcessor::remember_settings_position (juce::Point<int> position)
+{
+    const bool moved = settings_x.exchange (position.x) != position.x;
+    if (settings_y.exchange (position.y) != position.y || moved)
+        window_state_changed();
+}
+
+void KorvaAudioProcessor::remember_settings_open (bool open)
+{
+    if (settings_open.exchange (open) != open)
+        window_state_changed();
 }

@@ -68,7 +68,7 @@ const clap_plugin_gui gui_table {
         *is_floating = false;
         return of (p).gui()->supports (*api, *is_floating);
     },
-    [] (const clap_plugin* p, const char* api, bool is_floating) { return of (p).gui()->create (api, is_floating); },
+    [] (const clap_plugin* p, const char* api, bool is_floating) { return of (p).create_gui (api, is_floating); },
     [] (const clap_plugin* p) { of (p).gui()->destroy(); },
     [] (const clap_plugin* p, double scale) { return of (p).gui()->set_scale (scale); },
     [] (const clap_plugin* p, uint32_t* width, uint32_t* height) { return of (p).gui()->get_size (width, height); },
@@ -82,6 +82,15 @@ const clap_plugin_gui gui_table {
     [] (const clap_plugin*, const char*) {},
     [] (const clap_plugin* p) { return of (p).gui()->show(); },
     [] (const clap_plugin* p) { return of (p).gui()->hide(); },
+};
+
+const plugin_context_menu context_menu_table {
+    [] (const clap_plugin* p, const context_menu_target* target, const context_menu_builder* builder) {
+        return of (p).menus()->populate (target, builder);
+    },
+    [] (const clap_plugin* p, const context_menu_target* target, clap_id action_id) {
+        return of (p).menus()->perform (target, action_id);
+    },
 };
 
 const clap_plugin_timer_support timer_table {
@@ -111,6 +120,9 @@ const void* extension_for (const instance& plugin, const char* id)
         return &tail_table;
     if (is (CLAP_EXT_GUI))
         return plugin.gui() != nullptr ? &gui_table : nullptr;
+    for (const auto* menu_id : ext_context_menu_ids)
+        if (is (menu_id))
+            return &context_menu_table;
     if (is (CLAP_EXT_TIMER_SUPPORT))
         return plugin.loop()->host_driven() ? &timer_table : nullptr;
     if (is (ext_posix_fd_support))

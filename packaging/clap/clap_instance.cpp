@@ -38,6 +38,7 @@ bool instance::init()
     host_state = host_extension_named<clap_host_state> (CLAP_EXT_STATE);
     host_latency = host_extension_named<clap_host_latency> (CLAP_EXT_LATENCY);
     host_gui = host_extension_named<clap_host_gui> (CLAP_EXT_GUI);
+    host_thread_check = host_extension_named<clap_host_thread_check> (CLAP_EXT_THREAD_CHECK);
 
     // JUCE first: the processor's constructor may already use it.
     owned_loop = std::make_unique<message_loop> (host);
@@ -49,6 +50,7 @@ bool instance::init()
     owned_params->set_host (host, host_params);
     owned_params->on_processor_changed = [this] (const auto& details) { processor_changed (details); };
     owned_ports = std::make_unique<audio_ports> (*owned_processor);
+    owned_menus = std::make_unique<context_menus> (*owned_params, host);
 
     // The editor shares the host's main thread with JUCE, so it can be made
     // only when the host drives JUCE's loop there.
@@ -61,6 +63,7 @@ void instance::destroy()
 {
     deactivate();
     owned_gui = nullptr;
+    owned_menus = nullptr;
     owned_ports = nullptr;
     owned_params = nullptr;
     owned_processor = nullptr;
@@ -120,6 +123,15 @@ const void* instance::get_extension (const char* id) const
     return id != nullptr && owned_processor != nullptr ? extension_for (*this, id) : nullptr;
 }
 
+bool instance::create_gui (const char* api, bool is_floating)
+{
+    if (owned_gui == nullptr || ! owned_gui->create (api, is_floating))
+        return false;
+    if (auto* editor = owned_processor->getActiveEditor())
+        owned_menus->attach (*editor);
+    return true;
+}
+
 bool instance::save (const clap_ostream* stream)
 {
     return owned_processor != nullptr && save_state (*owned_processor, stream);
@@ -159,6 +171,14 @@ uint32_t instance::tail() const
     return (uint32_t) std::min (samples, endless);
 }
 
+bool instance::on_host_main_thread() const
+{
+    if (host_thread_check != nullptr && host_thread_check->is_main_thread != nullptr)
+        return host_thread_check->is_main_thread (host);
+    // While the host drives JUCE's loop, JUCE's message thread is its main thread.
+    return owned_loop != nullptr && owned_loop->host_driven() && juce::MessageManager::existsAndIsCurrentThread();
+}
+
 void instance::processor_changed (const juce::AudioProcessorListener::ChangeDetails& details)
 {
     // May come from any thread: note it and let the main thread tell the host.
@@ -168,7 +188,14 @@ void instance::processor_changed (const juce::AudioProcessorListener::ChangeDeta
         parameter_info_changed.store (true);
     if (details.nonParameterStateChanged)
         state_changed.store (true);
-    if (details.latencyChanged || details.parameterInfoChanged || details.nonParameterStateChanged)
+    if (! (details.latencyChanged || details.parameterInfoChanged || details.nonParameterStateChanged))
+        return;
+
+    // Not every host answers request_callback (some never call
+    // on_main_thread), so on the main thread the host is told at once.
+    if (on_host_main_thread())
+        on_main_thread();
+    else
         host->request_callback (host);
 }
 

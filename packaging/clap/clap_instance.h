@@ -10,12 +10,14 @@
 
 #include "clap_audio_block.h"
 #include "clap_audio_ports.h"
+#include "clap_context_menu.h"
 #include "clap_gui.h"
 #include "clap_message_loop.h"
 #include "clap_params.h"
 
 #include <clap/ext/latency.h>
 #include <clap/ext/state.h>
+#include <clap/ext/thread-check.h>
 #include <clap/plugin.h>
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -39,7 +41,11 @@ public:
     audio_ports* ports() const { return owned_ports.get(); }
     editor_window* gui() const { return owned_gui.get(); }
     message_loop* loop() const { return owned_loop.get(); }
+    context_menus* menus() const { return owned_menus.get(); }
     bool is_active() const { return active; }
+
+    /** Creates the editor, which takes the host's parameter menus where the host offers them. */
+    bool create_gui (const char* api, bool is_floating);
 
     bool save (const clap_ostream* stream);
     bool load (const clap_istream* stream);
@@ -56,6 +62,8 @@ private:
     clap_process_status process (const clap_process* process);
     const void* get_extension (const char* id) const;
     void on_main_thread();
+    /** Whether the calling thread is the host's main thread. */
+    bool on_host_main_thread() const;
     void processor_changed (const juce::AudioProcessorListener::ChangeDetails& details);
 
     template <typename host_extension>
@@ -71,12 +79,14 @@ private:
     const clap_host_state* host_state = nullptr;
     const clap_host_latency* host_latency = nullptr;
     const clap_host_gui* host_gui = nullptr;
+    const clap_host_thread_check* host_thread_check = nullptr;
 
     // Declared in the order they are made; destroyed the other way round.
     std::unique_ptr<message_loop> owned_loop;
     std::unique_ptr<juce::AudioProcessor> owned_processor;
     std::unique_ptr<parameters> owned_params;
     std::unique_ptr<audio_ports> owned_ports;
+    std::unique_ptr<context_menus> owned_menus; // the editor's host context: outlives it
     std::unique_ptr<editor_window> owned_gui;
     audio_block block;
     bool active = false;

@@ -94,6 +94,20 @@ const parameters::entry* parameters::find (clap_id id, const void* cookie) const
     return &entries[it->second];
 }
 
+juce::AudioProcessorParameter* parameters::parameter_for (clap_id id) const
+{
+    const auto* e = find (id, nullptr);
+    return e != nullptr ? e->param : nullptr;
+}
+
+clap_id parameters::id_of (const juce::AudioProcessorParameter* param) const
+{
+    if (param == nullptr)
+        return CLAP_INVALID_ID;
+    const auto index = (size_t) param->getParameterIndex();
+    return index < entries.size() && entries[index].param == param ? entries[index].id : CLAP_INVALID_ID;
+}
+
 bool parameters::get_info (uint32_t index, clap_param_info* info) const
 {
     if (info == nullptr || index >= entries.size())

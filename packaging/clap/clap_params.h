@@ -78,6 +78,11 @@ public:
     /** The CLAP id of a JUCE parameter id. */
     static clap_id id_for (const juce::String& parameter_id);
 
+    /** The processor's parameter with this CLAP id, or null. */
+    juce::AudioProcessorParameter* parameter_for (clap_id id) const;
+    /** The CLAP id of one of the processor's parameters; CLAP_INVALID_ID for anything else. */
+    clap_id id_of (const juce::AudioProcessorParameter* param) const;
+
 private:
     struct entry
     {

@@ -1,5 +1,7 @@
 #include "clap_state.h"
 
+#include "dorvane_dsp.h"
+
 namespace korva::clap
 {
 bool write_all (const clap_ostream* stream, const void* data, size_t size)
@@ -50,6 +52,8 @@ bool load_state (juce::AudioProcessor& processor, const clap_istream* stream)
     if (! read_all (stream, state, max_state_bytes) || state.getSize() == 0)
         return false;
     processor.setStateInformation (state.getData(), (int) state.getSize());
-    return true;
+    // JUCE's processors cannot say that they refused a state; ours can.
+    const auto* ours = dynamic_cast<const dorvane_dsp*> (&processor);
+    return ours == nullptr || ! ours->state_refused();
 }
 } // namespace korva::clap

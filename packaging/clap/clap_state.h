@@ -16,7 +16,9 @@ inline constexpr size_t max_state_bytes = 64u << 20;
 bool save_state (juce::AudioProcessor& processor, const clap_ostream* stream);
 
 /** Reads a whole state and hands it to the processor. False, without
-    touching the processor, when the stream fails, is empty or too long. */
+    touching the processor, when the stream fails, is empty or too long;
+    false too when the processor refuses the state before taking any of its
+    values. A state the processor takes in part counts as loaded. */
 bool load_state (juce::AudioProcessor& processor, const clap_istream* stream);
 
 /** Writes all of `data`; false when the stream fails or stops taking bytes. */

@@ -67,6 +67,7 @@ host::host() : main_thread (std::this_thread::get_id())
         if (name == CLAP_EXT_TIMER_SUPPORT) return self.offer_timers ? &self.timer_support : nullptr;
         if (name == CLAP_EXT_AUDIO_PORTS) return &self.audio_ports;
         if (name == korva::clap::ext_posix_fd_support) return self.offer_fd_support ? &self.fd_support : nullptr;
+        if (self.context_menu_id != nullptr && name == self.context_menu_id) return &self.context_menu;
         return nullptr;
     };
     clap.request_restart = [] (const clap_host* h) { ++of (h).restart_requests; };
@@ -146,6 +147,27 @@ host::host() : main_thread (std::this_thread::get_id())
         return std::erase (self.watched_fds, fd) > 0;
     };
 
+    using namespace korva::clap;
+    context_menu.populate = [] (const clap_host* h, const context_menu_target*, const context_menu_builder* builder) {
+        of (h).expect_main_thread();
+        const context_menu_title title { "Host", true };
+        const context_menu_entry automate { "Automate", true, automate_action };
+        return builder->add_item (builder, context_menu_item_title, &title)
+            && builder->add_item (builder, context_menu_item_entry, &automate);
+    };
+    context_menu.perform = [] (const clap_host* h, const context_menu_target* target, clap_id action) {
+        of (h).expect_main_thread();
+        of (h).menu_actions.emplace_back (*target, action);
+        return action == automate_action;
+    };
+    context_menu.can_popup = [] (const clap_host* h) { return of (h).context_menu_can_popup; };
+    context_menu.popup = [] (const clap_host* h, const context_menu_target* target, int32_t screen, int32_t x, int32_t y) {
+        auto& self = of (h);
+        self.expect_main_thread();
+        self.menu_popups.push_back ({ target != nullptr ? *target : context_menu_target {}, screen, x, y });
+        return self.context_menu_can_popup;
+    };
+
     audio_ports.is_rescan_flag_supported = [] (const clap_host*, uint32_t) { return true; };
     audio_ports.rescan = [] (const clap_host* h, uint32_t) { of (h).expect_main_thread(); };
 }
@@ -166,7 +188,7 @@ void host::pump (std::chrono::milliseconds duration)
     const auto end = std::chrono::steady_clock::now() + duration;
     do
     {
-        if (plugin != nullptr && callback_pending.exchange (false))
+        if (plugin != nullptr && callback_pending.exchange (false) && serve_callbacks)
             plugin->on_main_thread (plugin);
 
         if (plugin != nullptr)

@@ -69,6 +69,10 @@ public:
     bool offer_timers = true;            // like a host without timer support when false
     bool offer_fd_support = false;       // watches the plug-in's file descriptors when true
     uint32_t shortest_timer_ms = 0;      // a host that stretches timers to at least this
+    bool serve_callbacks = true;         // like a host that never calls on_main_thread when false
+    /** The id under which parameter context menus are offered; none when null. */
+    const char* context_menu_id = nullptr;
+    bool context_menu_can_popup = true;
 
     // What the plug-in asked for.
     std::atomic<int> flush_requests { 0 };
@@ -79,6 +83,16 @@ public:
     int dirty_marks = 0;
     int latency_changes = 0;
     std::vector<std::pair<uint32_t, uint32_t>> resize_requests;
+
+    /** The host's own context-menu entry, listed for every parameter. */
+    static constexpr clap_id automate_action = 7;
+    struct menu_popup
+    {
+        korva::clap::context_menu_target target;
+        int32_t screen, x, y;
+    };
+    std::vector<menu_popup> menu_popups;
+    std::vector<std::pair<korva::clap::context_menu_target, clap_id>> menu_actions;
 
     struct timer
     {
@@ -114,6 +128,7 @@ private:
     /** Waits up to `timeout` for a watched descriptor and calls the plug-in
         for each one that is ready. */
     void serve_fds (std::chrono::milliseconds timeout);
+    korva::clap::host_context_menu context_menu {};
 };
 
 /** A plug-in instance made by id and initialised; destroyed at the end. */

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -53,7 +54,101 @@ protected:
         return { w, h };
     }
 
+    /** Creates the editor at scale 1 in the host's window, shows it and
+        waits until it draws there. */
+    void open_editor (host_window& parent)
+    {
+        ASSERT_TRUE (gui->create (get(), CLAP_WINDOW_API_X11, false));
+        ASSERT_TRUE (gui->set_scale (get(), 1.0));
+        clap_window window { CLAP_WINDOW_API_X11, {} };
+        window.x11 = parent.id();
+        ASSERT_TRUE (gui->set_parent (get(), &window));
+        ASSERT_TRUE (gui->show (get()));
+        host.pump (std::chrono::milliseconds (400));
+        const auto [width, height] = size();
+        ASSERT_TRUE (pump_until ([&] { return shows_an_editor (parent.picture ((int) width, (int) height), magenta); }))
+            << "the editor draws in the host's window";
+    }
+
+    /** Software rendering next to other tests can be slow: waits for what a
+        person would wait for, up to a limit. */
+    bool pump_until (const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 200 && ! done(); ++i)
+            host.pump (std::chrono::milliseconds (50));
+        return done();
+    }
+
+    /** With the editor open in the host's window (at the top left of the
+        bare test display), a left click on the scope opens the settings
+        window. Waits until the editor has placed it, centred on itself, and
+        it has drawn its first frame (its blue-violet tiles), so that it takes
+        presses. */
+    std::optional<screen_rect> open_settings_window (x_pointer& pointer)
+    {
+        const auto [width, height] = size();
+        pointer.move_to ((int) width / 2, (int) height / 3);
+        host.pump (std::chrono::milliseconds (50));
+        pointer.press();
+        host.pump (std::chrono::milliseconds (50));
+        pointer.release();
+        const auto centred = [&] {
+            const auto w = settings_window (pointer);
+            return w && std::abs (w->x + w->width / 2 - (int) width / 2) <= 1
+                   && std::abs (w->y + w->height / 2 - (int) height / 2) <= 1;
+        };
+        if (! pump_until (centred))
+        {
+            ADD_FAILURE() << "a left click opens \"Korva Settings\" centred on the editor";
+            return std::nullopt;
+        }
+        const auto window = settings_window (pointer);
+        if (! pump_until ([&] { return mean_channel (pointer.picture (*window), 0) > 100.0; }))
+        {
+            ADD_FAILURE() << "the settings window draws its background";
+            return std::nullopt;
+        }
+        return window;
+    }
+
+    static std::optional<screen_rect> settings_window (x_pointer& pointer) { return pointer.find_window ("Korva Settings"); }
+
+    /** Clicks a button at a point of the screen. */
+    void click_at (x_pointer& pointer, int x, int y, unsigned button = 1)
+    {
+        pointer.move_to (x, y);
+        host.pump (std::chrono::milliseconds (100));
+        pointer.press (button);
+        host.pump (std::chrono::milliseconds (50));
+        pointer.release();
+        host.pump (std::chrono::milliseconds (50));
+    }
+
     const clap_plugin_gui* gui = nullptr;
+};
+
+/** The editor open in a window of the host's own, with the display's real
+    pointer to click it. */
+class KorvaClapEditorOpen : public KorvaClapGui
+{
+protected:
+    void SetUp() override
+    {
+        KorvaClapGui::SetUp();
+        ASSERT_TRUE (pointer.ok()) << "the test display offers XTest";
+        ASSERT_TRUE (parent.ok());
+        open_editor (parent);
+    }
+
+    // The editor goes before the window it lives in.
+    void TearDown() override
+    {
+        if (gui != nullptr)
+            gui->destroy (get());
+    }
+
+    x_pointer pointer;
+    host_window parent { 1000, 800, magenta };
 };
 
 TEST_F (KorvaClapGui, OffersAnEmbeddedX11WindowOnly)
@@ -308,63 +403,20 @@ TEST_F (KorvaClapGui, TheEditorComesAndGoesWhileAudioRuns)
     EXPECT_EQ (mismatches.load(), 0);
 }
 
-TEST_F (KorvaClapGui, AClickOpensTheSettingsWindowWhoseDragsReachTheHostAndItComesBackWithTheEditor)
+TEST_F (KorvaClapEditorOpen, AClickOpensTheSettingsWindowWhoseDragsReachTheHostAndItComesBackWithTheEditor)
 {
-    x_pointer pointer;
-    ASSERT_TRUE (pointer.ok()) << "the test display offers XTest";
-    host_window parent (1000, 800, magenta);
-    ASSERT_TRUE (parent.ok());
-    // Whatever fails below, the editor goes before the window it lives in.
-    const std::unique_ptr<const clap_plugin_gui, std::function<void (const clap_plugin_gui*)>> editor_goes_first (
-        gui, [this] (const clap_plugin_gui* g) { g->destroy (get()); });
     const auto value_id = id_named ("Value");
     const double value_before = value (value_id);
-
-    const auto open_editor = [&] {
-        ASSERT_TRUE (gui->create (get(), CLAP_WINDOW_API_X11, false));
-        ASSERT_TRUE (gui->set_scale (get(), 1.0));
-        clap_window window { CLAP_WINDOW_API_X11, {} };
-        window.x11 = parent.id();
-        ASSERT_TRUE (gui->set_parent (get(), &window));
-        ASSERT_TRUE (gui->show (get()));
-        host.pump (std::chrono::milliseconds (400));
-    };
-    const auto settings_window = [&] { return pointer.find_window ("Korva Settings"); };
-    // Software rendering next to other tests can be slow: wait for what a
-    // person would wait for, up to a limit.
-    const auto pump_until = [&] (const std::function<bool()>& done) {
-        for (int i = 0; i < 200 && ! done(); ++i)
-            host.pump (std::chrono::milliseconds (50));
-        return done();
-    };
-
-    open_editor();
     const auto [width, height] = size();
-    ASSERT_TRUE (pump_until ([&] { return shows_an_editor (parent.picture ((int) width, (int) height), magenta); }));
     host.pump (std::chrono::milliseconds (300));
     const auto before = parent.picture ((int) width, (int) height);
-    ASSERT_FALSE (settings_window());
+    ASSERT_FALSE (settings_window (pointer));
 
-    // A left click on the scope (the host's window lies at the top left of
-    // the bare test display) opens the settings window over the editor; it
-    // takes presses once it has drawn its first frame (its blue-violet tiles).
-    pointer.move_to ((int) width / 2, (int) height / 3);
-    host.pump (std::chrono::milliseconds (50));
-    pointer.press();
-    host.pump (std::chrono::milliseconds (50));
-    pointer.release();
-    // The editor places it, centred on itself, at its next tick.
-    const auto centred = [&] {
-        const auto w = settings_window();
-        return w && std::abs (w->x + w->width / 2 - (int) width / 2) <= 1
-               && std::abs (w->y + w->height / 2 - (int) height / 2) <= 1;
-    };
-    ASSERT_TRUE (pump_until (centred)) << "a left click opens \"Korva Settings\" centred on the editor";
-    const auto window = *settings_window();
+    const auto opened = open_settings_window (pointer);
+    ASSERT_TRUE (opened);
+    const auto window = *opened;
     EXPECT_EQ (window.width, 200);
     EXPECT_EQ (window.height, 24 * 10 + 54);
-    ASSERT_TRUE (pump_until ([&] { return mean_channel (pointer.picture (window), 0) > 100.0; }))
-        << "the settings window draws its background";
 
     // The ninth row (XY, Time, Scale, Hold, Sync, Grid, Hue, Saturation,
     // Value) dragged 100 units down: Value falls by a half.
@@ -421,13 +473,135 @@ TEST_F (KorvaClapGui, AClickOpensTheSettingsWindowWhoseDragsReachTheHostAndItCom
     // The window goes with the editor and comes back with the next one.
     gui->destroy (get());
     host.pump (std::chrono::milliseconds (200));
-    EXPECT_FALSE (settings_window());
-    open_editor();
-    EXPECT_TRUE (pump_until ([&] { return settings_window().has_value(); }))
+    EXPECT_FALSE (settings_window (pointer));
+    open_editor (parent);
+    EXPECT_TRUE (pump_until ([&] { return settings_window (pointer).has_value(); }))
         << "the settings window reopens with the editor";
     gui->destroy (get());
     host.pump (std::chrono::milliseconds (100));
-    EXPECT_FALSE (settings_window());
+    EXPECT_FALSE (settings_window (pointer));
     EXPECT_EQ (host.wrong_thread_calls.load(), 0);
 }
+
+/** The same with a host that calls on_main_thread when asked, or never. */
+class KorvaClapDirtyMarks : public KorvaClapEditorOpen, public testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        host.serve_callbacks = GetParam();
+        KorvaClapEditorOpen::SetUp();
+    }
+};
+
+TEST_P (KorvaClapDirtyMarks, MarkTheProjectDirtyWhenTheWindowsRememberSomethingNewAndOnlyThen)
+{
+    const auto dirty_after = [&] (const char* what, int expected) {
+        host.pump (std::chrono::milliseconds (200));
+        EXPECT_EQ (host.dirty_marks, expected) << what;
+    };
+    const auto [width, height] = size();
+    dirty_after ("opening the editor", 0);
+
+    // The host resizes the editor: its height is remembered once; the same
+    // size again remembers nothing new.
+    uint32_t w = width + 160, h = height + 120;
+    ASSERT_TRUE (gui->adjust_size (get(), &w, &h));
+    ASSERT_TRUE (gui->set_size (get(), w, h));
+    dirty_after ("a resize", 1);
+    ASSERT_TRUE (gui->set_size (get(), w, h));
+    dirty_after ("the same size again", 1);
+
+    // Parameter changes are the host's own business.
+    test_host::event_list in, out;
+    in.add_param_value (id_named ("Hue"), 0.25);
+    params->flush (get(), in.input(), out.output());
+    dirty_after ("a parameter change", 1);
+
+    // Opening the settings window is remembered, its placement by the editor is not.
+    const auto opened = open_settings_window (pointer);
+    ASSERT_TRUE (opened);
+    host.pump (std::chrono::milliseconds (1000));
+    dirty_after ("opening the settings window", 2);
+
+    // The user moves it. Moves count once the placement is over (about a
+    // second of ticks after opening, which a busy machine stretches): it is
+    // moved to a new place until its position is remembered, once.
+    int x = opened->x;
+    for (int step = 1; step <= 30 && host.dirty_marks <= 2; ++step)
+    {
+        x = opened->x + 8 * step;
+        ASSERT_TRUE (pointer.move_window ("Korva Settings", x, opened->y));
+        for (int i = 0; i < 10 && host.dirty_marks <= 2; ++i)
+            host.pump (std::chrono::milliseconds (50));
+    }
+    dirty_after ("moving the settings window", 3);
+    ASSERT_TRUE (pointer.move_window ("Korva Settings", x, opened->y));
+    dirty_after ("the same place again", 3);
+
+    // A click on the scope, beside the settings window, closes it.
+    click_at (pointer, 10, 10);
+    ASSERT_TRUE (pump_until ([&] { return ! settings_window (pointer); }));
+    dirty_after ("closing the settings window", 4);
+
+    // The editor closes and opens again as it was: nothing new to remember.
+    gui->destroy (get());
+    dirty_after ("closing the editor", 4);
+    open_editor (parent);
+    ASSERT_FALSE (HasFatalFailure());
+    host.pump (std::chrono::milliseconds (500));
+    dirty_after ("opening the editor again", 4);
+    EXPECT_EQ (host.wrong_thread_calls.load(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P (Hosts, KorvaClapDirtyMarks, testing::Values (true, false), [] (const auto& info) {
+    return info.param ? std::string ("calling_back") : std::string ("never_calling_back");
+});
+
+/** The same with a host that offers parameter menus under the id given. */
+class KorvaClapGuiMenus : public KorvaClapEditorOpen, public testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        host.context_menu_id = GetParam();
+        KorvaClapEditorOpen::SetUp();
+    }
+};
+
+TEST_P (KorvaClapGuiMenus, ARightClickOnAParametersRowAsksTheHostForItsMenuThereAndChangesNothing)
+{
+    const auto opened = open_settings_window (pointer);
+    ASSERT_TRUE (opened);
+    const auto before = save();
+
+    // Rows: XY, Time, Scale, Hold (a toggle), ...
+    struct row_case { const char* name; int row; };
+    for (const auto& c : { row_case { "Scale", 2 }, row_case { "Hold", 3 } })
+    {
+        SCOPED_TRACE (c.name);
+        host.menu_popups.clear();
+        const int x = opened->centre_x() + 30, y = opened->y + c.row * 24 + 10;
+        click_at (pointer, x, y, 3);
+        ASSERT_TRUE (pump_until ([&] { return ! host.menu_popups.empty(); })) << "the host is asked for its menu";
+        ASSERT_EQ (host.menu_popups.size(), 1u);
+        const auto& popup = host.menu_popups.front();
+        EXPECT_EQ (popup.target.kind, korva::clap::context_menu_target_param);
+        EXPECT_EQ (popup.target.id, id_named (c.name));
+        // At the pointer, relative to the editor's window, which lies at the
+        // top left of the host's window at the top left of the display.
+        EXPECT_NEAR (popup.x, x, 1);
+        EXPECT_NEAR (popup.y, y, 1);
+    }
+
+    host.pump (std::chrono::milliseconds (200));
+    EXPECT_EQ (save(), before) << "no value changed, the toggle did not flip";
+    test_host::event_list out;
+    params->flush (get(), nullptr, out.output());
+    EXPECT_EQ (out.size(), 0u) << "no gesture reached the host";
+    EXPECT_EQ (host.wrong_thread_calls.load(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P (Ids, KorvaClapGuiMenus, testing::Values ("clap.context-menu/1", "clap.context-menu.draft/0"),
+                          [] (const auto& info) { return info.index == 0 ? std::string ("final") : std::string ("draft"); });
 } // namespace

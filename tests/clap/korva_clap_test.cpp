@@ -18,6 +18,7 @@ namespace
 using korva::clap::audio_ports_config;
 using korva::clap::plugin_audio_ports_config;
 using korva::clap::plugin_tail;
+using namespace korva::clap;
 
 std::string text_of (const char* s)
 {
@@ -378,7 +379,6 @@ struct bad_load
     const char* name;
     std::vector<uint8_t> bytes;
     size_t fail_after;
-    bool accepted; // the stream delivered a whole state (which the processor judges)
 };
 
 void PrintTo (const bad_load& c, std::ostream* os) { *os << c.name; }
@@ -395,10 +395,11 @@ TEST_P (KorvaClapBadStates, LeaveTheStateAndTheAudioAlone)
 
     test_host::in_stream stream (c.bytes, 5);
     stream.fail_after = c.fail_after;
-    EXPECT_EQ (state->load (get(), &stream.clap), c.accepted);
+    EXPECT_FALSE (state->load (get(), &stream.clap)) << "the host is told that nothing was loaded";
 
     EXPECT_EQ (save(), before);
     EXPECT_EQ (value (id_named ("Hue")), 0.125);
+    EXPECT_TRUE (host.param_rescans.empty()) << "no values to learn again";
 
     ASSERT_TRUE (activate (44100, 128));
     test_host::audio_io io (2, 2, 128, false);
@@ -419,11 +420,118 @@ std::vector<uint8_t> noise_bytes()
     return b;
 }
 
+// Every one is refused before any value is taken: by the stream, or by the
+// processor at the first two lines of the header.
 INSTANTIATE_TEST_SUITE_P (Streams, KorvaClapBadStates, testing::Values (
-    bad_load { "empty_stream", {}, SIZE_MAX, false },
-    bad_load { "read_error_midway", blob_of (fresh_state_text ("1,1,1,1,1,1,1,1,1,1,1,")), 40, false },
-    bad_load { "text_that_is_no_state", bytes_of ("this is not a saved state\n"), SIZE_MAX, true },
-    bad_load { "random_bytes", noise_bytes(), SIZE_MAX, true }));
+    bad_load { "empty_stream", {}, SIZE_MAX },
+    bad_load { "read_error_midway", blob_of (fresh_state_text ("1,1,1,1,1,1,1,1,1,1,1,")), 40 },
+    bad_load { "text_that_is_no_state", bytes_of ("this is not a saved state\n"), SIZE_MAX },
+    bad_load { "random_bytes", noise_bytes(), SIZE_MAX },
+    bad_load { "a_zero_byte_alone", { 0 }, SIZE_MAX },
+    bad_load { "height_that_is_no_number", blob_of ("1\ntall\n-999\n-999\n0\n0\n"), SIZE_MAX }));
+
+TEST_F (KorvaClap, AStateReadInPartIsLoaded)
+{
+    // The reader keeps what it took before the blob ends or goes wrong; the
+    // host is told the load worked and learns the values by one rescan.
+    struct partial { const char* name; std::string text; std::string height_line; };
+    const auto whole = fresh_state_text ("1,0,0.4,0.4,0.25,0,1,1,0.54,0.9,0.65,");
+    const partial cases[] = {
+        { "cut_after_the_program_values", whole.substr (0, whole.find ("Program 1")), "400" },
+        { "cut_inside_the_header", "1\n300\n-999\n", "300" },
+        { "bad_current_program", "1\n320\n-999\n-999\n0\n77\n", "320" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        host.param_rescans.clear();
+        test_host::in_stream stream (blob_of (c.text));
+        EXPECT_TRUE (state->load (get(), &stream.clap));
+        EXPECT_EQ (host.param_rescans, (std::vector<uint32_t> { CLAP_PARAM_RESCAN_VALUES }));
+
+        const auto saved = save();
+        const std::string text (saved.begin(), saved.end());
+        EXPECT_EQ (text.substr (2, text.find ('\n', 2) - 2), c.height_line) << "the editor height was taken";
+    }
+    EXPECT_EQ (value (id_named ("Scale")), 0.25) << "the first case's program values were taken";
+}
+
+/** A menu builder that keeps what is listed into it. */
+struct listed_menu
+{
+    struct item
+    {
+        uint32_t kind;
+        std::string label;
+        bool enabled;
+        clap_id action;
+    };
+
+    listed_menu()
+    {
+        clap.ctx = this;
+        clap.add_item = [] (const context_menu_builder* b, uint32_t kind, const void* data) {
+            auto& items = static_cast<listed_menu*> (b->ctx)->items;
+            if (kind != context_menu_item_entry)
+                return false;
+            const auto* e = static_cast<const context_menu_entry*> (data);
+            items.push_back ({ kind, e->label, e->is_enabled, e->action_id });
+            return true;
+        };
+        clap.supports = [] (const context_menu_builder*, uint32_t kind) { return kind == context_menu_item_entry; };
+    }
+
+    std::vector<item> items;
+    context_menu_builder clap {};
+};
+
+TEST_F (KorvaClap, ListsAndCarriesOutItsOwnContextMenuEntryUnderEveryId)
+{
+    const auto hue = info_named ("Hue");
+    for (const char* id : ext_context_menu_ids)
+    {
+        SCOPED_TRACE (id);
+        const auto* menu = plugin->ext<plugin_context_menu> (id);
+        ASSERT_NE (menu, nullptr);
+
+        const context_menu_target on_hue { context_menu_target_param, hue.id };
+        listed_menu listed;
+        ASSERT_TRUE (menu->populate (get(), &on_hue, &listed.clap));
+        ASSERT_EQ (listed.items.size(), 1u);
+        EXPECT_EQ (listed.items[0].label, "Reset to default");
+        EXPECT_TRUE (listed.items[0].enabled);
+
+        // Chosen, it puts the parameter back at its default as one gesture
+        // that the host hears of through a flush.
+        test_host::event_list in, out;
+        in.add_param_value (hue.id, 0.125);
+        params->flush (get(), in.input(), out.output());
+        const int flushes = host.flush_requests.load();
+        ASSERT_TRUE (menu->perform (get(), &on_hue, listed.items[0].action));
+        EXPECT_EQ (value (hue.id), hue.default_value);
+        EXPECT_GT (host.flush_requests.load(), flushes);
+        params->flush (get(), nullptr, out.output());
+        ASSERT_EQ (out.size(), 3u);
+        EXPECT_EQ (out.at (0)->type, CLAP_EVENT_PARAM_GESTURE_BEGIN);
+        EXPECT_EQ (reinterpret_cast<const clap_event_param_value*> (out.at (1))->value, hue.default_value);
+        EXPECT_EQ (out.at (2)->type, CLAP_EVENT_PARAM_GESTURE_END);
+
+        // Nothing of its own for the plug-in as a whole; nothing at all for
+        // what it does not know.
+        listed_menu global;
+        const context_menu_target whole { context_menu_target_global, 0 };
+        EXPECT_TRUE (menu->populate (get(), &whole, &global.clap));
+        EXPECT_TRUE (global.items.empty());
+        const context_menu_target stranger { context_menu_target_param, 12345 };
+        listed_menu none;
+        EXPECT_FALSE (menu->populate (get(), &stranger, &none.clap));
+        EXPECT_TRUE (none.items.empty());
+        EXPECT_FALSE (menu->perform (get(), &stranger, listed.items[0].action));
+        EXPECT_FALSE (menu->perform (get(), &whole, listed.items[0].action));
+        EXPECT_FALSE (menu->perform (get(), &on_hue, listed.items[0].action + 1));
+    }
+    EXPECT_EQ (host.wrong_thread_calls.load(), 0);
+}
 
 TEST_F (KorvaClap, SavingIntoAFailingStreamFailsAndReturns)
 {

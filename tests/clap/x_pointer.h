@@ -34,7 +34,7 @@ public:
     {
         if (display != nullptr)
         {
-            if (held)
+            if (held != 0)
                 release();
             XCloseDisplay (display);
         }
@@ -48,43 +48,48 @@ public:
         XFlush (display);
     }
 
-    void press()
+    /** Presses a button: 1 left, 3 right. */
+    void press (unsigned button = 1)
     {
-        XTestFakeButtonEvent (display, 1, True, 0);
+        XTestFakeButtonEvent (display, button, True, 0);
         XFlush (display);
-        held = true;
+        held = button;
     }
 
     void release()
     {
-        XTestFakeButtonEvent (display, 1, False, 0);
+        XTestFakeButtonEvent (display, held != 0 ? held : 1, False, 0);
         XFlush (display);
-        held = false;
+        held = 0;
     }
 
     /** The viewable top-level window with this title, in root coordinates. */
     std::optional<screen_rect> find_window (const std::string& title)
     {
-        Window root = DefaultRootWindow (display), parent = 0, *children = nullptr;
-        unsigned count = 0;
         std::optional<screen_rect> found;
-        if (! XQueryTree (display, root, &root, &parent, &children, &count))
-            return found;
-        for (unsigned i = 0; i < count && ! found; ++i)
+        if (const auto w = window_titled (title))
         {
             XWindowAttributes attributes {};
-            if (! XGetWindowAttributes (display, children[i], &attributes) || attributes.map_state != IsViewable)
-                continue;
-            if (title_of (children[i]) != title)
-                continue;
+            XGetWindowAttributes (display, *w, &attributes);
             int x = 0, y = 0;
             Window child = 0;
-            XTranslateCoordinates (display, children[i], root, 0, 0, &x, &y, &child);
+            XTranslateCoordinates (display, *w, DefaultRootWindow (display), 0, 0, &x, &y, &child);
             found = screen_rect { x, y, attributes.width, attributes.height };
         }
-        if (children != nullptr)
-            XFree (children);
         return found;
+    }
+
+    /** Moves the top-level window with this title, as a person dragging its
+        title bar would have a window manager do. */
+    bool move_window (const std::string& title, int x, int y)
+    {
+        const auto w = window_titled (title);
+        if (w)
+        {
+            XMoveWindow (display, *w, x, y);
+            XFlush (display);
+        }
+        return w.has_value();
     }
 
     /** What the screen shows in this rectangle, as 0xRRGGBB. */
@@ -94,6 +99,25 @@ public:
     }
 
 private:
+    std::optional<Window> window_titled (const std::string& title)
+    {
+        Window root = DefaultRootWindow (display), parent = 0, *children = nullptr;
+        unsigned count = 0;
+        std::optional<Window> found;
+        if (! XQueryTree (display, root, &root, &parent, &children, &count))
+            return found;
+        for (unsigned i = 0; i < count && ! found; ++i)
+        {
+            XWindowAttributes attributes {};
+            if (XGetWindowAttributes (display, children[i], &attributes) && attributes.map_state == IsViewable
+                && title_of (children[i]) == title)
+                found = children[i];
+        }
+        if (children != nullptr)
+            XFree (children);
+        return found;
+    }
+
     /** The window's title as its bytes, from _NET_WM_NAME or else WM_NAME
         (both as UTF-8 or Latin-1 text; the titles looked for are ASCII). */
     std::string title_of (Window w)
@@ -122,5 +146,5 @@ private:
 
     Display* display = nullptr;
     bool has_xtest = false;
-    bool held = false;
+    unsigned held = 0; // the button held down, if any
 };

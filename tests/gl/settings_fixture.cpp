@@ -123,3 +123,12 @@ void settings_fixture::click (juce::Point<float> position)
     press (position);
     release (position);
 }
+
+void settings_fixture::right_click (juce::Point<float> position)
+{
+    const juce::ModifierKeys right { juce::ModifierKeys::rightButtonModifier };
+    move (position);
+    down_time = juce::Time::getCurrentTime();
+    window->mouseDown (event (position, right));
+    window->mouseUp (event (position, right));
+}

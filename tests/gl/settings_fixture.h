@@ -68,6 +68,8 @@ protected:
     void release (juce::Point<float> position, juce::ModifierKeys mods = {});
     /** Moves onto the point and presses and releases there. */
     void click (juce::Point<float> position);
+    /** The same with the right button, as for a context menu. */
+    void right_click (juce::Point<float> position);
 
     /** The middle of the c-th visible row (c from 0). */
     static juce::Point<float> row (int c, float x = 100.0f) { return { x, 24.0f * (float) c + 12.0f }; }

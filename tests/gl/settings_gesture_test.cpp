@@ -387,4 +387,82 @@ TEST_F (SettingsGestures, HitItemSkipsHiddenKnobsAndFindsSaveAndCredits)
         EXPECT_EQ (w.hit_item ({ c.x, c.y }), c.expected) << "xy mode, at " << c.x << ", " << c.y;
     EXPECT_FALSE (k (p_sync).visible);
 }
+/** A host that offers a menu for every parameter and records where each
+    was to be shown. */
+struct recording_host_context : juce::AudioProcessorEditorHostContext
+{
+    struct shown
+    {
+        const juce::AudioProcessorParameter* param;
+        juce::Point<int> at;
+    };
+
+    std::unique_ptr<juce::HostProvidedContextMenu>
+        getContextMenuForParameter (const juce::AudioProcessorParameter* param) const override
+    {
+        struct menu : juce::HostProvidedContextMenu
+        {
+            menu (std::vector<shown>& log_, const juce::AudioProcessorParameter* param_) : log (log_), param (param_) {}
+            juce::PopupMenu getEquivalentPopupMenu() const override { return {}; }
+            void showNativeMenu (juce::Point<int> at) const override { log.push_back ({ param, at }); }
+            std::vector<shown>& log;
+            const juce::AudioProcessorParameter* param;
+        };
+        return std::make_unique<menu> (log, param);
+    }
+
+    mutable std::vector<shown> log;
+};
+
+TEST_F (SettingsGestures, ARightClickShowsTheHostsMenuForTheRowAndChangesNothing)
+{
+    struct right_case { const char* name; int row; int index; }; // index -1: no parameter's row
+    const right_case cases[] = {
+        { "continuous", scale_row, p_scale },
+        { "toggle", hold_row, p_hold },
+        { "save_as_default", save_row, -1 },
+    };
+    const juce::ModifierKeys right { juce::ModifierKeys::rightButtonModifier };
+    auto& w = open_settings();
+    set_value ("scale", 0.3f);
+    const auto defaults_before = k (p_scale).default_value;
+    gesture_counter gestures;
+    param ("scale").addListener (&gestures);
+    param ("hold").addListener (&gestures);
+
+    // With a host that offers menus, and without (the standalone program).
+    for (const bool host_offers_menus : { true, false })
+    {
+        SCOPED_TRACE (host_offers_menus ? "host menus" : "no host menus");
+        recording_host_context host;
+        editor->setHostContext (host_offers_menus ? &host : nullptr);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (c.name);
+            host.log.clear();
+            const auto at = row (c.row, 60.0f);
+            right_click (at);
+            window->mouseDoubleClick (event (at, right, 2));
+
+            EXPECT_NEAR (k (p_scale).value, 0.3f, 1e-6f);
+            EXPECT_EQ (k (p_hold).value, 0.0f) << "the toggle does not flip";
+            EXPECT_EQ (gestures.begun, 0);
+            EXPECT_EQ (w.pressed_item, KorvaAudioProcessorSettings::item_none);
+            EXPECT_EQ (k (p_scale).default_value, defaults_before) << "nothing saved as default";
+
+            if (! host_offers_menus || c.index < 0)
+            {
+                EXPECT_TRUE (host.log.empty());
+                continue;
+            }
+            ASSERT_EQ (host.log.size(), 1u) << "one menu, once, for the right click (not its double-click)";
+            EXPECT_EQ (host.log[0].param, &param (korva::parameters[c.index].id));
+            // Relative to the editor, as the host places its menus.
+            EXPECT_EQ (host.log[0].at, w.localPointToGlobal (at).roundToInt() - editor->getScreenPosition());
+        }
+        editor->setHostContext (nullptr);
+    }
+    param ("scale").removeListener (&gestures);
+    param ("hold").removeListener (&gestures);
+}
 } // namespace
