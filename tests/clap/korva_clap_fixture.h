@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -73,6 +74,21 @@ protected:
     std::unique_ptr<test_host::instance> plugin;
     const clap_plugin_params* params = nullptr;
     const clap_plugin_state* state = nullptr;
+};
+
+/** The same, for tests of the editor on the test display. */
+class KorvaClapWithEditor : public KorvaClap
+{
+protected:
+    void SetUp() override
+    {
+        KorvaClap::SetUp();
+        ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "run under tests/support/with-xvfb";
+        gui = plugin->ext<clap_plugin_gui> (CLAP_EXT_GUI);
+        ASSERT_NE (gui, nullptr);
+    }
+
+    const clap_plugin_gui* gui = nullptr;
 };
 
 /** The blob a fresh processor saves, without its closing zero byte. */

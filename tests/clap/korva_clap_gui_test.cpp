@@ -34,25 +34,15 @@ double mean_level (const std::vector<uint32_t>& pixels)
     return (mean_channel (pixels, 16) + mean_channel (pixels, 8) + mean_channel (pixels, 0)) / 3.0;
 }
 
-class KorvaClapGui : public KorvaClap
+class KorvaClapGui : public KorvaClapWithEditor
 {
 protected:
-    void SetUp() override
-    {
-        KorvaClap::SetUp();
-        ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "run under tests/support/with-xvfb";
-        gui = plugin->ext<clap_plugin_gui> (CLAP_EXT_GUI);
-        ASSERT_NE (gui, nullptr);
-    }
-
     std::pair<uint32_t, uint32_t> size() const
     {
         uint32_t w = 0, h = 0;
         EXPECT_TRUE (gui->get_size (get(), &w, &h));
         return { w, h };
     }
-
-    const clap_plugin_gui* gui = nullptr;
 };
 
 TEST_F (KorvaClapGui, OffersAnEmbeddedX11WindowOnly)
