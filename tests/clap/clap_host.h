@@ -76,6 +76,15 @@ public:
     int latency_changes = 0;
     std::vector<std::pair<uint32_t, uint32_t>> resize_requests;
 
+    /** Like a host that never calls on_main_thread when asked to. */
+    bool serve_callbacks = true;
+    /** Keeps the plug-in's values as a project does: the listed defaults at
+        first; a values rescan that shows another value counts as an edit of
+        the project. */
+    void cache_parameter_values();
+    std::vector<std::pair<clap_id, double>> cached_values;
+    int project_edits = 0;
+
     struct timer
     {
         clap_id id;
