@@ -3,12 +3,16 @@
 # `make install` installs the program, its desktop entry and icon under PREFIX
 # (default /usr/local) and Korva.clap in /usr/lib/clap; `make install-user`
 # installs for the current user under ~/.local, with Korva.clap in ~/.clap.
+# `make tsan` builds everything, JUCE included, with ThreadSanitizer in its
+# own folder and runs the unit and OpenGL tests there; `make test` runs those
+# too, after the tests of the normal build, and ends with the count of both.
 
 BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+TSAN_DIR ?= build-tsan
 
-.PHONY: all deps configure build run test bench fuzz clean install install-user
+.PHONY: all deps configure build run test tsan tsan-build bench fuzz clean install install-user
 
 all: build
 
@@ -26,8 +30,17 @@ build: configure
 run: build
 	@scripts/run-standalone $(BUILD_DIR)
 
-test: build
-	tests/support/with-xvfb scripts/run-ctest $(BUILD_DIR) $(JOBS)
+test: build tsan-build
+	tests/support/with-xvfb scripts/run-ctest $(BUILD_DIR) $(JOBS) $(TSAN_DIR)
+
+$(TSAN_DIR)/build.ninja:
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_TSAN=ON
+
+tsan-build: deps $(TSAN_DIR)/build.ninja
+	cmake --build $(TSAN_DIR) -j$(JOBS)
+
+tsan: tsan-build
+	tests/support/with-xvfb scripts/run-ctest $(TSAN_DIR) $(JOBS)
 
 install: build
 	cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX),)
@@ -40,7 +53,7 @@ bench: build
 	tests/support/with-xvfb $(BUILD_DIR)/bench/korva_frame_bench
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TSAN_DIR)
 
 fuzz: deps
 	scripts/run-fuzz

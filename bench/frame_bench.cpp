@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 #include <cstdlib>
 
 namespace
@@ -85,6 +86,51 @@ void BM_editor_frame (benchmark::State& state)
     editor.reset();
 }
 
+// The processor time the whole program takes with an editor open on the
+// screen while a stereo tone plays in real time: frames, ticks and the
+// capture together, as a share of one core (counter "cpu_share").
+void BM_open_editor_cpu (benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI runtime;
+    const temp_home home;
+    KorvaAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 480);
+    auto editor = std::make_unique<timed_editor> (processor);
+    editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    editor->setVisible (true);
+
+    juce::AudioBuffer<float> block (2, 480);
+    juce::MidiBuffer midi;
+    long long n = 0;
+    const auto play_for = [&] (double seconds) {
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        double due = start;
+        while (juce::Time::getMillisecondCounterHiRes() < start + seconds * 1000.0)
+        {
+            for (int s = 0; s < 480; ++s, ++n)
+            {
+                const float phase = 2.0f * 3.14159265f * 220.0f * (float) n / 48000.0f;
+                block.setSample (0, s, 0.5f * std::sin (phase));
+                block.setSample (1, s, 0.5f * std::cos (phase));
+            }
+            processor.processBlock (block, midi);
+            due += 10.0; // 480 frames at 48 kHz
+            const int wait = (int) (due - juce::Time::getMillisecondCounterHiRes());
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (std::max (1, wait));
+        }
+    };
+    play_for (1.0); // the first frames create the framebuffers
+
+    const int frames_before = editor->frames.load();
+    const auto cpu_before = std::clock();
+    for (auto _ : state)
+        play_for (3.0);
+    const double cpu_seconds = (double) (std::clock() - cpu_before) / CLOCKS_PER_SEC;
+    state.counters["cpu_share"] = cpu_seconds / (3.0 * (double) state.iterations());
+    state.counters["fps"] = (editor->frames.load() - frames_before) / (3.0 * (double) state.iterations());
+    editor.reset();
+}
+
 void BM_settings_frame (benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI runtime;
@@ -118,6 +164,8 @@ void BM_settings_frame (benchmark::State& state)
 } // namespace
 
 BENCHMARK (BM_editor_frame)->Args ({ 533, 421 })->Args ({ 1066, 821 })->UseManualTime()->Iterations (60)->Unit (benchmark::kMillisecond);
+
+BENCHMARK (BM_open_editor_cpu)->Iterations (2)->Unit (benchmark::kSecond);
 
 BENCHMARK (BM_settings_frame)->Arg (1)->Arg (2)->UseManualTime()->Iterations (60)->Unit (benchmark::kMillisecond);
 

@@ -24,16 +24,31 @@ void dorvane_gui::start()
 {
     fix_ui_scale();
     component->setOpaque (true);
-    context.setRenderer (this);
+    context.setRenderer (&context_calls);
     context.setOpenGLVersionRequired (juce::OpenGLContext::openGL3_2);
     context.attachTo (*component);
     startTimer (33);
+    // Only a tick this stopped is started again: a subclass may stop its
+    // tick for reasons of its own.
+    showing = std::make_unique<showing_watch> (*component, [this] (bool now_showing) {
+        if (! now_showing && isTimerRunning())
+        {
+            stopTimer();
+            paused_while_hidden = true;
+        }
+        else if (now_showing && paused_while_hidden)
+        {
+            paused_while_hidden = false;
+            startTimer (33);
+        }
+    });
 }
 
 void dorvane_gui::shutdown()
 {
     for (auto& id : parameter_ids)
         dsp->tree->removeParameterListener (id, this);
+    showing = nullptr;
     stopTimer();
     context.detach();
 }
@@ -94,6 +109,7 @@ void dorvane_gui::add_text_renderer (text_renderer& renderer)
 
 void dorvane_gui::context_created()
 {
+    frames_since_creation = 0;
     add_text_renderer (text);
     if (banner)
         build_banner();
@@ -102,6 +118,7 @@ void dorvane_gui::context_created()
 
 void dorvane_gui::render_begin()
 {
+    frame_start = juce::Time::getHighResolutionTicks();
     track_render_scale();
     const bool scale_changed = pixel_scale != last_pixel_scale;
     if (scale_changed || ! frame_buffers_ready || frame_buffers_changed)
@@ -151,8 +168,17 @@ void dorvane_gui::render_end()
         draw_banner();
 
     // The log's newest line ends just above the banner strip, at the left.
-    std::lock_guard<std::mutex> lock (dsp->log_lock);
-    text.draw_text (1, 1, 1, 1, 0, 0, 0, 0.5f, dsp->log_text, 0.01f, 0.99f, 0, 1);
+    {
+        std::lock_guard<std::mutex> lock (dsp->log_lock);
+        text.draw_text (1, 1, 1, 1, 0, 0, 0, 0.5f, dsp->log_text, 0.01f, 0.99f, 0, 1);
+    }
+
+    // What the frame cost, drawing included (not just the queueing of it).
+    // The first frames of a context are slow for reasons of their own (the
+    // driver compiles its shaders at their first use) and are not counted.
+    glFinish();
+    if (++frames_since_creation > 2)
+        pacing.frame_took (1000.0 * juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - frame_start));
 }
 
 void dorvane_gui::context_closing()
@@ -185,5 +211,6 @@ void dorvane_gui::timer_tick()
         layout_pass();
     if (banner)
         scroll_banner();
-    context.triggerRepaint();
+    if (pacing.tick (component->isShowing()))
+        context.triggerRepaint();
 }

@@ -15,10 +15,19 @@
 // renderOpenGL render_begin, its drawing, render_end; from
 // openGLContextClosing context_closing; from timerCallback its own work, then
 // timer_tick.
+//
+// JUCE calls the three OpenGL functions on its render thread. The window's
+// newOpenGLContextCreated is passed on at the start of the context's first
+// frame, so that it runs, like every frame, while JUCE holds the
+// message-thread lock: never at the same time as resizing, the layout pass
+// or the rest of the window's construction on the message thread.
 
 #include "bitmap_font.h"
 #include "dorvane_dsp.h"
+#include "first_frame_creation.h"
 #include "frame_buffer_entry.h"
+#include "frame_pacing.h"
+#include "showing_watch.h"
 #include "image_bytes.h"
 
 #include <juce_opengl/juce_opengl.h>
@@ -77,6 +86,7 @@ public:
     int display_height;
     bool banner;
     bitmap_font text;
+    first_frame_creation context_calls { *this };
     juce::OpenGLContext context;
     GLuint quad_buffer = 0;
     const float quad[8] = { 0, 0, 1, 0, 0, 1, 1, 1 };
@@ -97,6 +107,9 @@ public:
     dorvane_dsp* dsp;
     juce::Component* component;
     float banner_position = 0.0f;
+    /** Whether each tick draws, from what frames cost and whether the
+        window shows. */
+    frame_pacing pacing { 33.0 };
     juce::OpenGLTexture banner_texture;
     std::shared_ptr<juce::OpenGLShaderProgram> banner_program;
     const image_bytes banner_png;
@@ -114,6 +127,13 @@ private:
     void scroll_banner();
 
     void create_frame_buffers (bool scale_changed);
+
+    juce::int64 frame_start = 0; // render thread
+    int frames_since_creation = 0; // render thread
+    /** Stops the tick while the window cannot be seen, starts it again
+        when it can. */
+    std::unique_ptr<showing_watch> showing;
+    bool paused_while_hidden = false;
 
     JUCE_DECLARE_NON_COPYABLE (dorvane_gui)
 };

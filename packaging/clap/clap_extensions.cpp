@@ -62,11 +62,11 @@ const plugin_tail tail_table {
 };
 
 const clap_plugin_gui gui_table {
-    [] (const clap_plugin*, const char* api, bool is_floating) { return editor_window::api_supported (api, is_floating); },
-    [] (const clap_plugin*, const char** api, bool* is_floating) {
+    [] (const clap_plugin* p, const char* api, bool is_floating) { return of (p).gui()->supports (api, is_floating); },
+    [] (const clap_plugin* p, const char** api, bool* is_floating) {
         *api = CLAP_WINDOW_API_X11;
         *is_floating = false;
-        return true;
+        return of (p).gui()->supports (*api, *is_floating);
     },
     [] (const clap_plugin* p, const char* api, bool is_floating) { return of (p).gui()->create (api, is_floating); },
     [] (const clap_plugin* p) { of (p).gui()->destroy(); },
@@ -86,6 +86,10 @@ const clap_plugin_gui gui_table {
 
 const clap_plugin_timer_support timer_table {
     [] (const clap_plugin* p, clap_id id) { of (p).loop()->on_timer (id); },
+};
+
+const plugin_posix_fd_support fd_table {
+    [] (const clap_plugin* p, int fd, uint32_t) { of (p).loop()->on_fd (fd); },
 };
 } // namespace
 
@@ -109,6 +113,8 @@ const void* extension_for (const instance& plugin, const char* id)
         return plugin.gui() != nullptr ? &gui_table : nullptr;
     if (is (CLAP_EXT_TIMER_SUPPORT))
         return plugin.loop()->host_driven() ? &timer_table : nullptr;
+    if (is (ext_posix_fd_support))
+        return plugin.loop()->host_watches_fds() ? &fd_table : nullptr;
     return nullptr;
 }
 } // namespace korva::clap

@@ -32,6 +32,9 @@ public:
     ~editor_window();
 
     static bool api_supported (const char* api, bool is_floating);
+    /** Whether this instance can make an editor for the API: only when the
+        host's main thread runs JUCE's messages. */
+    bool supports (const char* api, bool is_floating) const { return embeddable && api_supported (api, is_floating); }
 
     bool create (const char* api, bool is_floating);
     void destroy();

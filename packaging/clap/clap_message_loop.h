@@ -10,6 +10,13 @@
 // gets one background thread, shared by all instances, that runs JUCE's loop
 // meanwhile; while any instance is driven by its host, that thread rests, so
 // that only one thread ever dispatches JUCE's messages.
+//
+// A host that also watches file descriptors (posix-fd-support) is given
+// JUCE's own: the display connection and JUCE's internal message queue. The
+// host then calls in as soon as a message or a window event is waiting, so a
+// frame that needs the message thread, or a click, is served at once rather
+// than at the host's next timer tick, however far apart the host puts those.
+// The timer stays for what only it drives.
 
 #include <clap/ext/timer-support.h>
 #include <clap/host.h>
@@ -33,11 +40,18 @@ public:
     /** Dispatches JUCE's pending messages when `id` is this loop's timer. */
     void on_timer (clap_id id);
 
+    /** True when the host watches JUCE's file descriptors. */
+    bool host_watches_fds() const { return fds != nullptr; }
+    /** Serves the JUCE descriptor the host found ready. Host's main thread. */
+    void on_fd (int fd);
+
     /** How often the host's timer dispatches JUCE's messages. */
     static constexpr uint32_t period_ms = 10;
 
     /** The way this instance's messages get dispatched. */
     struct driver;
+    /** JUCE's descriptors as registered with the host. */
+    class fd_watch;
 
 private:
     juce::ScopedJuceInitialiser_GUI juce_runtime;
@@ -47,5 +61,6 @@ private:
     bool registered = false;
 
     std::unique_ptr<driver> loop;
+    std::unique_ptr<fd_watch> fds;
 };
 } // namespace korva::clap

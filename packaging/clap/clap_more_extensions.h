@@ -1,7 +1,7 @@
 #pragma once
-// Two CLAP 1.x extensions that the installed CLAP headers do not declare.
-// Both are part of the stable CLAP ABI; they are declared here under names of
-// our own, field for field as the ABI defines them.
+// CLAP 1.x extensions that the installed CLAP headers do not declare. All are
+// part of the stable CLAP ABI; they are declared here under names of our own,
+// field for field as the ABI defines them.
 
 #include <clap/plugin.h>
 #include <clap/string-sizes.h>
@@ -53,5 +53,31 @@ struct host_audio_ports_config
 {
     // [main-thread] The list of layouts changed.
     void (CLAP_ABI* rescan) (const clap_host_t* host);
+};
+/** "clap.posix-fd-support": the host watches file descriptors for the
+    plug-in and calls it on its main thread when one is ready. */
+inline constexpr char ext_posix_fd_support[] = "clap.posix-fd-support";
+
+enum posix_fd_flags : uint32_t
+{
+    posix_fd_read = 1 << 0,
+    posix_fd_write = 1 << 1,
+    posix_fd_error = 1 << 2,
+};
+
+struct plugin_posix_fd_support
+{
+    // [main-thread] The descriptor is ready as the flags say.
+    void (CLAP_ABI* on_fd) (const clap_plugin_t* plugin, int fd, uint32_t flags);
+};
+
+struct host_posix_fd_support
+{
+    // [main-thread]
+    bool (CLAP_ABI* register_fd) (const clap_host_t* host, int fd, uint32_t flags);
+    // [main-thread]
+    bool (CLAP_ABI* modify_fd) (const clap_host_t* host, int fd, uint32_t flags);
+    // [main-thread]
+    bool (CLAP_ABI* unregister_fd) (const clap_host_t* host, int fd);
 };
 } // namespace korva::clap

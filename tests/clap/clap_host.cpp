@@ -2,6 +2,7 @@
 #include "clap_events.h"
 
 #include <dlfcn.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,7 @@ host::host() : main_thread (std::this_thread::get_id())
         if (name == CLAP_EXT_GUI) return &self.gui;
         if (name == CLAP_EXT_TIMER_SUPPORT) return self.offer_timers ? &self.timer_support : nullptr;
         if (name == CLAP_EXT_AUDIO_PORTS) return &self.audio_ports;
+        if (name == korva::clap::ext_posix_fd_support) return self.offer_fd_support ? &self.fd_support : nullptr;
         return nullptr;
     };
     clap.request_restart = [] (const clap_host* h) { ++of (h).restart_requests; };
@@ -127,7 +129,7 @@ host::host() : main_thread (std::this_thread::get_id())
         auto& self = of (h);
         self.expect_main_thread();
         *id = self.next_timer_id++;
-        self.timers.push_back ({ *id, std::max<uint32_t> (period_ms, 1), std::chrono::steady_clock::now() });
+        self.timers.push_back ({ *id, std::max ({ period_ms, self.shortest_timer_ms, 1u }), std::chrono::steady_clock::now() });
         return true;
     };
     timer_support.unregister_timer = [] (const clap_host* h, clap_id id) {
@@ -136,6 +138,25 @@ host::host() : main_thread (std::this_thread::get_id())
         const auto before = self.timers.size();
         std::erase_if (self.timers, [id] (const timer& t) { return t.id == id; });
         return self.timers.size() != before;
+    };
+
+    fd_support.register_fd = [] (const clap_host* h, int fd, uint32_t) {
+        auto& self = of (h);
+        self.expect_main_thread();
+        if (std::find (self.watched_fds.begin(), self.watched_fds.end(), fd) != self.watched_fds.end())
+            return false;
+        self.watched_fds.push_back (fd);
+        return true;
+    };
+    fd_support.modify_fd = [] (const clap_host* h, int fd, uint32_t) {
+        auto& self = of (h);
+        self.expect_main_thread();
+        return std::find (self.watched_fds.begin(), self.watched_fds.end(), fd) != self.watched_fds.end();
+    };
+    fd_support.unregister_fd = [] (const clap_host* h, int fd) {
+        auto& self = of (h);
+        self.expect_main_thread();
+        return std::erase (self.watched_fds, fd) > 0;
     };
 
     audio_ports.is_rescan_flag_supported = [] (const clap_host*, uint32_t) { return true; };
@@ -172,7 +193,7 @@ void host::pump (std::chrono::milliseconds duration)
                         t->on_timer (plugin, timers[i].id);
                     }
             }
-        std::this_thread::sleep_for (std::chrono::milliseconds (1));
+        serve_fds (std::chrono::milliseconds (1));
     } while (std::chrono::steady_clock::now() < end);
 }
 
@@ -186,6 +207,30 @@ void host::cache_parameter_values()
         if (ext->get_info (plugin, i, &info))
             cached_values.emplace_back (info.id, info.default_value);
     }
+}
+
+void host::serve_fds (std::chrono::milliseconds timeout)
+{
+    const auto* ext = plugin != nullptr && ! watched_fds.empty()
+        ? static_cast<const korva::clap::plugin_posix_fd_support*> (plugin->get_extension (plugin, korva::clap::ext_posix_fd_support))
+        : nullptr;
+    if (ext == nullptr)
+    {
+        std::this_thread::sleep_for (timeout);
+        return;
+    }
+
+    std::vector<pollfd> polled;
+    for (int fd : watched_fds)
+        polled.push_back ({ fd, POLLIN, 0 });
+    if (poll (polled.data(), polled.size(), (int) timeout.count()) <= 0)
+        return;
+    for (auto& p : polled)
+        if (p.revents != 0)
+        {
+            ++fd_calls;
+            ext->on_fd (plugin, p.fd, (p.revents & POLLIN) != 0 ? korva::clap::posix_fd_read : korva::clap::posix_fd_error);
+        }
 }
 
 instance::instance (const module& m, host& h, const char* id) : owner (h)

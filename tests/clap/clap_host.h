@@ -14,6 +14,8 @@
 #include <clap/ext/timer-support.h>
 #include <clap/plugin-factory.h>
 
+#include "clap_more_extensions.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -65,6 +67,8 @@ public:
 
     const clap_plugin* plugin = nullptr; // the plug-in that callbacks go to
     bool offer_timers = true;            // like a host without timer support when false
+    bool offer_fd_support = false;       // watches the plug-in's file descriptors when true
+    uint32_t shortest_timer_ms = 0;      // a host that stretches timers to at least this
 
     // What the plug-in asked for.
     std::atomic<int> flush_requests { 0 };
@@ -93,6 +97,9 @@ public:
     };
     std::vector<timer> timers;
 
+    std::vector<int> watched_fds; // the descriptors the plug-in registered
+    int fd_calls = 0;             // calls of the plug-in's on_fd
+
 private:
     static host& of (const clap_host* h) { return *static_cast<host*> (h->host_data); }
     bool on_main_thread() const;
@@ -111,6 +118,11 @@ private:
     clap_host_gui gui {};
     clap_host_timer_support timer_support {};
     clap_host_audio_ports audio_ports {};
+    korva::clap::host_posix_fd_support fd_support {};
+
+    /** Waits up to `timeout` for a watched descriptor and calls the plug-in
+        for each one that is ready. */
+    void serve_fds (std::chrono::milliseconds timeout);
 };
 
 /** A plug-in instance made by id and initialised; destroyed at the end. */

@@ -62,10 +62,13 @@ public:
     }
 
     /** The window's pixels (with the windows inside it) as 0xRRGGBB. */
-    std::vector<uint32_t> picture (int width, int height)
+    std::vector<uint32_t> picture (int width, int height) { return picture_part (0, 0, width, height); }
+
+    /** A part of the window's pixels. */
+    std::vector<uint32_t> picture_part (int x, int y, int width, int height)
     {
         XSync (display, False);
-        return pixels_of (display, window, 0, 0, width, height);
+        return pixels_of (display, window, x, y, width, height);
     }
 
 private:

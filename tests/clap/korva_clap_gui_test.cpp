@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 namespace
@@ -165,6 +166,96 @@ TEST (KorvaClapMixedHosts, AnInstanceWithoutHostTimersLeavesAnEditorWorking)
     host.pump (std::chrono::milliseconds (400));
     EXPECT_TRUE (shows_an_editor (parent.picture ((int) bigger_w, (int) bigger_h), magenta));
     gui->destroy (plugin.get());
+}
+
+/** How an editor fares in a host whose timer fires only every 100 ms. */
+struct slow_timer_result
+{
+    int picture_changes = 0; // over two seconds of the banner strip
+    bool click_answered = false;
+    std::vector<int> watched;
+};
+
+slow_timer_result run_with_slow_timer (bool offer_fd_support)
+{
+    slow_timer_result result;
+    test_host::module module (KORVA_CLAP_PATH);
+    EXPECT_TRUE (module.loaded()) << module.error();
+    host_window parent (1000, 800, magenta);
+    x_pointer pointer;
+    EXPECT_TRUE (parent.ok() && pointer.ok());
+
+    test_host::host host;
+    host.offer_fd_support = offer_fd_support;
+    host.shortest_timer_ms = 100;
+    auto instance = std::make_unique<test_host::instance> (module, host, korva_id);
+    auto& plugin = *instance;
+    const auto* gui = plugin.ext<clap_plugin_gui> (CLAP_EXT_GUI);
+    if (! plugin || gui == nullptr || ! gui->create (plugin.get(), CLAP_WINDOW_API_X11, false))
+    {
+        ADD_FAILURE() << "no editor";
+        return result;
+    }
+    gui->set_scale (plugin.get(), 1.0);
+    clap_window window { CLAP_WINDOW_API_X11, {} };
+    window.x11 = parent.id();
+    gui->set_parent (plugin.get(), &window);
+    gui->show (plugin.get());
+    uint32_t w = 0, h = 0;
+    gui->get_size (plugin.get(), &w, &h);
+    for (int i = 0; i < 100 && ! shows_an_editor (parent.picture ((int) w, (int) h), magenta); ++i)
+        host.pump (std::chrono::milliseconds (50));
+    result.watched = host.watched_fds;
+
+    // The banner strip scrolls at every frame: count how often it changes.
+    const auto banner = [&] { return parent.picture_part (0, (int) h - 16, (int) w, 8); };
+    auto last = banner();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds (2);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        host.pump (std::chrono::milliseconds (5));
+        auto now = banner();
+        if (now != last)
+            ++result.picture_changes;
+        last = std::move (now);
+    }
+
+    // A click on the scope opens the settings window.
+    pointer.move_to ((int) w / 2, (int) h / 3);
+    host.pump (std::chrono::milliseconds (30));
+    pointer.press();
+    host.pump (std::chrono::milliseconds (30));
+    pointer.release();
+    for (int i = 0; i < 40 && ! result.click_answered; ++i)
+    {
+        host.pump (std::chrono::milliseconds (25));
+        result.click_answered = pointer.find_window ("Korva Settings").has_value();
+    }
+    gui->destroy (plugin.get());
+    host.pump (std::chrono::milliseconds (100));
+    instance = nullptr;
+    EXPECT_TRUE (host.watched_fds.empty()) << "every descriptor is given back with the instance's loop";
+    EXPECT_EQ (host.wrong_thread_calls.load(), 0);
+    return result;
+}
+
+TEST (KorvaClapFdSupport, AHostWatchingJucesDescriptorsKeepsTheEditorLivelyDespiteASlowTimer)
+{
+    const auto watched = run_with_slow_timer (true);
+    EXPECT_GE (watched.watched.size(), 2u) << "the display connection and JUCE's message queue";
+    const auto timer_only = run_with_slow_timer (false);
+    EXPECT_TRUE (timer_only.watched.empty());
+
+    std::cout << "banner changes in 2 s with a 100 ms host timer: " << watched.picture_changes
+              << " with descriptors watched, " << timer_only.picture_changes << " with the timer alone\n";
+    // Frames wait for JUCE's message thread: with the timer alone at most
+    // one per tick (20 in two seconds); watched, as many as the editor asks
+    // for, which a software renderer's frame cost may bring down to a
+    // fraction of its 30 a second.
+    EXPECT_LE (timer_only.picture_changes, 24);
+    EXPECT_GE (watched.picture_changes, 2 * timer_only.picture_changes);
+    EXPECT_GE (watched.picture_changes, 8);
+    EXPECT_TRUE (watched.click_answered) << "a click opens the settings window within a second";
 }
 
 TEST_F (KorvaClapGui, TheEditorComesAndGoesWhileAudioRuns)

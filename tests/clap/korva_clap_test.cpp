@@ -526,11 +526,14 @@ TEST (KorvaClapWithoutHostTimers, RunsJucesLoopOnItsOwnThreadAndMakesNoEditor)
         ASSERT_TRUE (plugin);
         EXPECT_EQ (plugin->get_extension (plugin.get(), CLAP_EXT_TIMER_SUPPORT), nullptr);
         // A host that scans plug-ins this way still learns that there is an
-        // editor, but one cannot be made without the host's timer.
+        // editor, but one cannot be made without the host's timer, so no
+        // window API is claimed for it.
         const auto* gui = plugin.ext<clap_plugin_gui> (CLAP_EXT_GUI);
         ASSERT_NE (gui, nullptr);
-        if (std::getenv ("DISPLAY") != nullptr)
-            EXPECT_TRUE (gui->is_api_supported (plugin.get(), CLAP_WINDOW_API_X11, false));
+        EXPECT_FALSE (gui->is_api_supported (plugin.get(), CLAP_WINDOW_API_X11, false));
+        const char* api = nullptr;
+        bool floating = true;
+        EXPECT_FALSE (gui->get_preferred_api (plugin.get(), &api, &floating));
         EXPECT_FALSE (gui->create (plugin.get(), CLAP_WINDOW_API_X11, false));
 
         ASSERT_TRUE (plugin->activate (plugin.get(), 48000, 1, 128));

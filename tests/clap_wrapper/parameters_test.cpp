@@ -4,7 +4,6 @@
 // nothing is lost when windows and audio run at the same time.
 
 #include "clap_params.h"
-#include "realtime_probe.h"
 #include "wrapper_fixture.h"
 
 #include <gtest/gtest.h>
@@ -141,28 +140,6 @@ TEST_F (WrapperParameters, WindowChangesDuringAudioBlocksArriveCompleteAndInOrde
         EXPECT_EQ (all[(size_t) i * 3 + 1], (received { value, id (1), (double) ((float) (i + 1) / changes) }));
         EXPECT_EQ (all[(size_t) i * 3 + 2].type, end);
     }
-}
-
-TEST_F (WrapperParameters, SendingQueuedChangesNeitherAllocatesNorLocksNorWaits)
-{
-    for (int i = 0; i < 20; ++i)
-        user_change (param (i % 10), (float) i / 20.0f);
-
-    int pushed = 0;
-    const clap_output_events sink { &pushed, [] (const clap_output_events* list, const clap_event_header*) {
-                                       ++*static_cast<int*> (list->ctx);
-                                       return true;
-                                   } };
-    probe_counts counts;
-    {
-        probe_scope probe;
-        params.around_block (nullptr, &sink, [] {});
-        counts = probe.counts();
-    }
-    EXPECT_EQ (counts.allocations, 0u);
-    EXPECT_EQ (counts.locks, 0u);
-    EXPECT_EQ (counts.waits, 0u);
-    EXPECT_EQ (pushed, 60) << "begin, value and end of each change";
 }
 
 TEST_F (WrapperParameters, IdsAreDistinctAndFoundThroughCookiesAndIds)

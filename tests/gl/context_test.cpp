@@ -24,7 +24,7 @@ void PrintTo (const registry_sizes& s, std::ostream* os)
         << s.frame_buffers << " framebuffers";
 }
 
-TEST_F (gl_fixture, ClosedContextReleasesEverythingAndIsRebuiltWhileTheTickRuns)
+TEST_F (gl_fixture, ClosedContextReleasesEverythingAndIsRebuiltWhenShownAgain)
 {
     const gl_test_options options { .display_width = 426,
                                     .display_height = 100,
@@ -47,14 +47,16 @@ TEST_F (gl_fixture, ClosedContextReleasesEverythingAndIsRebuiltWhileTheTickRuns)
     EXPECT_FALSE (w.scaled_buffer.isValid());
     EXPECT_EQ (w.banner_texture.getTextureID(), 0u);
 
+    // Hidden, the window does not tick either; shown, it ticks again.
     const int ticks = w.ticks;
     run_until ([] { return false; }, 0.4);
-    EXPECT_GT (w.ticks, ticks + 3) << "the tick stopped with the context";
+    EXPECT_EQ (w.ticks, ticks) << "a hidden window ticked";
 
     const int frames = w.frames();
     w.setVisible (true);
     ASSERT_TRUE (run_until ([&] { return w.created == 2 && w.frames() >= frames + 2; }))
         << "the context was not created again";
+    EXPECT_TRUE (run_until ([&] { return w.ticks > ticks + 1; })) << "the tick did not come back";
     EXPECT_EQ (sizes_of (w), first) << "the registries collected duplicates";
 
     const auto frame = capture();
@@ -84,5 +86,35 @@ TEST_F (gl_fixture, ListensToItsParametersUntilShutdown)
     change ("hue", 0.6f);
     change ("grid", 1.0f);
     EXPECT_EQ (w.changes, 2) << "a listener outlived shutdown";
+}
+} // namespace
+
+namespace
+{
+// JUCE starts creating a window's context on its render thread while the
+// message thread goes on resizing the window and laying it out. Creation
+// fills the registries that the layout pass walks and reads the window's
+// size; ThreadSanitizer reports the two if they can meet. Either way the
+// window ends up laid out at its last size.
+TEST_F (gl_fixture, ContextCreatedWhileTheWindowIsResizedEndsUpLaidOutAtTheLastSize)
+{
+    auto& w = make_window ({ .frame_buffers = true, .labels = true });
+    w.addToDesktop (0);
+    w.setVisible (true);
+
+    int size = 100;
+    ASSERT_TRUE (run_until ([&] {
+        size += 2;
+        w.set_display_size (size, size);
+        w.timer_tick(); // the layout pass: component bounds and text viewports
+        return w.created > 0;
+    })) << "the context was not created";
+    ASSERT_TRUE (wait_frames (3));
+
+    EXPECT_EQ (w.getBounds().getWidth(), size);
+    EXPECT_EQ (w.getBounds().getHeight(), size);
+    EXPECT_EQ (std::pair (w.text.width, w.text.height), std::pair (size, size));
+    EXPECT_EQ (std::pair (w.labels.width, w.labels.height), std::pair (size, size));
+    EXPECT_EQ (w.text_renderers.size(), 2u);
 }
 } // namespace

@@ -227,4 +227,42 @@ TEST_F (EditorPicture, WideDisplayKeepsTheGraticuleAtFourToThree)
     for (int x = 20; x < outer_line - 10; x += 7)
         EXPECT_LT (column_dip (x), 0.03f) << "a line in the margin at x " << x;
 }
+TEST (EditorInAHiddenParent, StopsTickingAndDrawingAndComesBackWhenShown)
+{
+    // As a host hides an editor: by hiding the window the editor sits in.
+    KorvaAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 1600);
+    juce::Component holder;
+    auto editor = std::make_unique<probe_editor> (processor);
+    holder.setSize (editor->getWidth(), editor->getHeight());
+    holder.addAndMakeVisible (*editor);
+    holder.setTopLeftPosition (40, 40);
+    holder.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    holder.setVisible (true);
+
+    const auto frames_within = [&] (double ms) {
+        const int before = editor->frame_count();
+        const auto end = juce::Time::getMillisecondCounterHiRes() + ms;
+        while (juce::Time::getMillisecondCounterHiRes() < end)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        return editor->frame_count() - before;
+    };
+
+    // Frames are paced by their cost: a slow renderer draws a few a second.
+    EXPECT_GT (frames_within (3000), 0);
+    EXPECT_TRUE (editor->isTimerRunning());
+
+    holder.setVisible (false);
+    frames_within (100); // a frame already asked for may still come
+    EXPECT_FALSE (editor->isTimerRunning());
+    processor.blocks_unread = 7;
+    EXPECT_EQ (frames_within (1000), 0);
+    EXPECT_EQ (processor.blocks_unread.load(), 7) << "no tick while hidden";
+
+    holder.setVisible (true);
+    EXPECT_TRUE (editor->isTimerRunning());
+    EXPECT_GT (frames_within (3000), 0);
+    EXPECT_EQ (processor.blocks_unread.load(), 0);
+    editor.reset();
+}
 } // namespace

@@ -211,11 +211,13 @@ TEST_F (SettingsPicture, CreditsLogoSitsAtTheBottomCentreAndTheShineSweepsIt)
         if (grey > 20)
         {
             band_centres.push_back ((float) (sum / grey));
-            if (band_centres.size() == 3)
+            if (band_centres.size() == 2)
                 save (frame, "credits-shine");
         }
     }
-    ASSERT_GE (band_centres.size(), 3u) << "the band was seen in too few frames";
+    // Frames are paced by what they cost, so a slow renderer (an
+    // instrumented build) may show the band in only two of them.
+    ASSERT_GE (band_centres.size(), 2u) << "the band was seen in too few frames";
     EXPECT_TRUE (std::is_sorted (band_centres.begin(), band_centres.end()));
     EXPECT_GT (band_centres.back() - band_centres.front(), 40.0f);
 
