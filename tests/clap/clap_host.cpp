@@ -182,7 +182,7 @@ void host::pump (std::chrono::milliseconds duration)
         if (plugin != nullptr && serve_callbacks && callback_pending.exchange (false))
             plugin->on_main_thread (plugin);
 
-        if (plugin != nullptr)
+        if (plugin != nullptr && timers_running)
             if (auto* t = static_cast<const clap_plugin_timer_support*> (plugin->get_extension (plugin, CLAP_EXT_TIMER_SUPPORT)))
             {
                 const auto now = std::chrono::steady_clock::now();

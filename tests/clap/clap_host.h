@@ -82,6 +82,8 @@ public:
 
     /** Like a host that never calls on_main_thread when asked to. */
     bool serve_callbacks = true;
+    /** Like a host whose timer runs only while an editor is open. */
+    bool timers_running = true;
     /** Keeps the plug-in's values as a project does: the listed defaults at
         first; a values rescan that shows another value counts as an edit of
         the project. */

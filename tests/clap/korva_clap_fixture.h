@@ -91,13 +91,17 @@ protected:
     const clap_plugin_gui* gui = nullptr;
 };
 
-/** The blob a fresh processor saves, without its closing zero byte. */
-inline std::string fresh_state_text (const std::string& program_text = "1,0,0.4,0.4,0,0,1,1,0.54,0.9,0.65,")
+/** The program text of the default values. */
+inline constexpr const char* default_program_text = "1,0,0.4,0.4,0,0,1,1,0.54,0.9,0.65,";
+
+/** The blob a fresh processor saves, without its closing zero byte; with
+    `settings_open`, the settings window was open (at no stored position). */
+inline std::string fresh_state_text (const std::string& program_text = default_program_text, bool settings_open = false)
 {
-    std::string text = "1\n400\n-999\n-999\n0\n0\n";
+    std::string text = std::string ("1\n400\n-999\n-999\n") + (settings_open ? "1" : "0") + "\n0\n";
     for (int k = 0; k < 20; ++k)
         text += (k == 0 ? std::string ("Default") : "Program " + std::to_string (k)) + "\n"
-              + (k == 0 ? program_text : std::string ("1,0,0.4,0.4,0,0,1,1,0.54,0.9,0.65,")) + "\n";
+              + (k == 0 ? program_text : std::string (default_program_text)) + "\n";
     return text;
 }
 

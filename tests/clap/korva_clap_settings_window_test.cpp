@@ -61,15 +61,6 @@ private:
     Window top = 0, frame = 0;
 };
 
-/** The state of a fresh instance, with the settings window open and no
-    position stored for it. */
-std::vector<uint8_t> settings_open_state()
-{
-    auto text = fresh_state_text();
-    text.replace (0, std::string ("1\n400\n-999\n-999\n0\n").size(), "1\n400\n-999\n-999\n1\n");
-    return blob_of (text);
-}
-
 class KorvaClapSettingsWindow : public KorvaClapWithEditor
 {
 protected:
@@ -110,7 +101,7 @@ TEST_F (KorvaClapSettingsWindow, ComesBackCentredOnTheEditorAndBelongingToTheHos
     ASSERT_TRUE (host_window.ok());
     const std::unique_ptr<const clap_plugin_gui, std::function<void (const clap_plugin_gui*)>> editor_goes_first (
         gui, [this] (const clap_plugin_gui* g) { g->destroy (get()); });
-    test_host::in_stream stream (settings_open_state());
+    test_host::in_stream stream (blob_of (fresh_state_text (default_program_text, true)));
     ASSERT_TRUE (state->load (get(), &stream.clap));
     ASSERT_TRUE (gui->create (get(), CLAP_WINDOW_API_X11, false));
     ASSERT_TRUE (gui->set_scale (get(), 1.0));
