@@ -1,6 +1,7 @@
 #include "KorvaAudioProcessorEditor.h"
 #include "KorvaAudioProcessorSettings.h"
 #include "parameter_text.h"
+#include "window_relations.h"
 
 using namespace korva;
 
@@ -209,19 +210,32 @@ void KorvaAudioProcessorEditor::toggle_settings_window()
     }
 
     processor->settings_window = new KorvaAudioProcessorSettings (*processor, knob_count, knobs.data());
+    // It belongs with the window that holds the editor (a host's window in
+    // a plug-in), so that a window manager keeps it above that window.
+    keep_with_owner (*processor->settings_window, *this);
     place_settings_window = true;
 }
 
 void KorvaAudioProcessorEditor::place_settings()
 {
-    // At the remembered position, or centred on the editor; always at the
-    // window's own size.
+    // At the remembered position, or centred on the editor's area on the
+    // screen and kept on the editor's display; always at the window's own
+    // size. The area comes from the platform, which knows where the editor
+    // is even inside a host's windows.
     auto* window = processor->settings_window;
     const int x = processor->settings_x.load(), y = processor->settings_y.load();
     if (x == -999 || y == -999)
-        window->centreAroundComponent (this, window->getWidth(), window->getHeight());
+    {
+        const auto editor_area = screen_area (*this);
+        auto area = window->getBounds().withCentre (editor_area.getCentre());
+        if (auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (editor_area))
+            area = area.constrainedWithin (display->userArea.reduced (12));
+        window->setBounds (area);
+    }
     else
+    {
         window->setBounds (x, y, window->getWidth(), window->getHeight());
+    }
 }
 
 void KorvaAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)

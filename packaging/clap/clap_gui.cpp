@@ -1,4 +1,5 @@
 #include "clap_gui.h"
+#include "freed_memory.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -119,7 +120,10 @@ bool editor_window::create (const char* api, bool is_floating)
 
 void editor_window::destroy()
 {
+    if (window == nullptr)
+        return;
     window = nullptr;
+    give_back_freed_memory();
 }
 
 double editor_window::platform_scale() const

@@ -144,13 +144,21 @@ bool instance::load (const clap_istream* stream)
 
     bool loaded;
     {
-        // The host learns the new values from one rescan, not as changes
-        // the user made.
+        // The new values are not reported as changes the user made.
         parameters::quiet_scope quiet (*owned_params);
         loaded = load_state (*owned_processor, stream);
     }
-    if (loaded && host_params != nullptr && host_params->rescan != nullptr)
-        host_params->rescan (host, CLAP_PARAM_RESCAN_VALUES);
+    // The host learns the new values from one rescan, sent from the
+    // main-thread callback once its own load has returned, not from inside
+    // it. A host may count every difference a rescan shows against what it
+    // cached before the load as an edit of its project: inside its load that
+    // marks a project modified as it opens; later, the host has had the
+    // chance to read the values back itself.
+    if (loaded)
+    {
+        values_loaded.store (true);
+        host->request_callback (host);
+    }
     return loaded;
 }
 
@@ -213,6 +221,8 @@ void instance::on_main_thread()
     }
     if (parameter_info_changed.exchange (false) && host_params != nullptr && host_params->rescan != nullptr)
         host_params->rescan (host, CLAP_PARAM_RESCAN_INFO | CLAP_PARAM_RESCAN_TEXT);
+    if (values_loaded.exchange (false) && host_params != nullptr && host_params->rescan != nullptr)
+        host_params->rescan (host, CLAP_PARAM_RESCAN_VALUES);
     if (state_changed.exchange (false) && host_state != nullptr && host_state->mark_dirty != nullptr)
         host_state->mark_dirty (host);
 }

@@ -96,5 +96,7 @@ private:
     std::atomic<bool> latency_changed { false };
     std::atomic<bool> parameter_info_changed { false };
     std::atomic<bool> state_changed { false };
+    /** A state was loaded since the host last heard of the values. */
+    std::atomic<bool> values_loaded { false };
 };
 } // namespace korva::clap

@@ -83,8 +83,21 @@ host::host() : main_thread (std::this_thread::get_id())
     };
 
     params.rescan = [] (const clap_host* h, clap_param_rescan_flags flags) {
-        of (h).expect_main_thread();
-        of (h).param_rescans.push_back (flags);
+        auto& self = of (h);
+        self.expect_main_thread();
+        self.param_rescans.push_back (flags);
+        if ((flags & CLAP_PARAM_RESCAN_VALUES) == 0 || self.plugin == nullptr)
+            return;
+        const auto* ext = static_cast<const clap_plugin_params*> (self.plugin->get_extension (self.plugin, CLAP_EXT_PARAMS));
+        for (auto& [id, cached] : self.cached_values)
+        {
+            double now = 0.0;
+            if (ext->get_value (self.plugin, id, &now) && now != cached)
+            {
+                ++self.project_edits;
+                cached = now;
+            }
+        }
     };
     params.clear = [] (const clap_host* h, clap_id, clap_param_clear_flags) { of (h).expect_main_thread(); };
     params.request_flush = [] (const clap_host* h) {
@@ -188,10 +201,10 @@ void host::pump (std::chrono::milliseconds duration)
     const auto end = std::chrono::steady_clock::now() + duration;
     do
     {
-        if (plugin != nullptr && callback_pending.exchange (false) && serve_callbacks)
+        if (plugin != nullptr && serve_callbacks && callback_pending.exchange (false))
             plugin->on_main_thread (plugin);
 
-        if (plugin != nullptr)
+        if (plugin != nullptr && timers_running)
             if (auto* t = static_cast<const clap_plugin_timer_support*> (plugin->get_extension (plugin, CLAP_EXT_TIMER_SUPPORT)))
             {
                 const auto now = std::chrono::steady_clock::now();
@@ -204,6 +217,18 @@ void host::pump (std::chrono::milliseconds duration)
             }
         serve_fds (std::chrono::milliseconds (1));
     } while (std::chrono::steady_clock::now() < end);
+}
+
+void host::cache_parameter_values()
+{
+    cached_values.clear();
+    const auto* ext = static_cast<const clap_plugin_params*> (plugin->get_extension (plugin, CLAP_EXT_PARAMS));
+    for (uint32_t i = 0; i < ext->count (plugin); ++i)
+    {
+        clap_param_info info {};
+        if (ext->get_info (plugin, i, &info))
+            cached_values.emplace_back (info.id, info.default_value);
+    }
 }
 
 void host::serve_fds (std::chrono::milliseconds timeout)

@@ -94,6 +94,15 @@ public:
     std::vector<menu_popup> menu_popups;
     std::vector<std::pair<korva::clap::context_menu_target, clap_id>> menu_actions;
 
+    /** Like a host whose timer runs only while an editor is open. */
+    bool timers_running = true;
+    /** Keeps the plug-in's values as a project does: the listed defaults at
+        first; a values rescan that shows another value counts as an edit of
+        the project. */
+    void cache_parameter_values();
+    std::vector<std::pair<clap_id, double>> cached_values;
+    int project_edits = 0;
+
     struct timer
     {
         clap_id id;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -75,13 +76,32 @@ protected:
     const clap_plugin_state* state = nullptr;
 };
 
-/** The blob a fresh processor saves, without its closing zero byte. */
-inline std::string fresh_state_text (const std::string& program_text = "1,0,0.4,0.4,0,0,1,1,0.54,0.9,0.65,")
+/** The same, for tests of the editor on the test display. */
+class KorvaClapWithEditor : public KorvaClap
 {
-    std::string text = "1\n400\n-999\n-999\n0\n0\n";
+protected:
+    void SetUp() override
+    {
+        KorvaClap::SetUp();
+        ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "run under tests/support/with-xvfb";
+        gui = plugin->ext<clap_plugin_gui> (CLAP_EXT_GUI);
+        ASSERT_NE (gui, nullptr);
+    }
+
+    const clap_plugin_gui* gui = nullptr;
+};
+
+/** The program text of the default values. */
+inline constexpr const char* default_program_text = "1,0,0.4,0.4,0,0,1,1,0.54,0.9,0.65,";
+
+/** The blob a fresh processor saves, without its closing zero byte; with
+    `settings_open`, the settings window was open (at no stored position). */
+inline std::string fresh_state_text (const std::string& program_text = default_program_text, bool settings_open = false)
+{
+    std::string text = std::string ("1\n400\n-999\n-999\n") + (settings_open ? "1" : "0") + "\n0\n";
     for (int k = 0; k < 20; ++k)
         text += (k == 0 ? std::string ("Default") : "Program " + std::to_string (k)) + "\n"
-              + (k == 0 ? program_text : std::string ("1,0,0.4,0.4,0,0,1,1,0.54,0.9,0.65,")) + "\n";
+              + (k == 0 ? program_text : std::string (default_program_text)) + "\n";
     return text;
 }
 

@@ -36,17 +36,9 @@ double mean_level (const std::vector<uint32_t>& pixels)
     return (mean_channel (pixels, 16) + mean_channel (pixels, 8) + mean_channel (pixels, 0)) / 3.0;
 }
 
-class KorvaClapGui : public KorvaClap
+class KorvaClapGui : public KorvaClapWithEditor
 {
 protected:
-    void SetUp() override
-    {
-        KorvaClap::SetUp();
-        ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "run under tests/support/with-xvfb";
-        gui = plugin->ext<clap_plugin_gui> (CLAP_EXT_GUI);
-        ASSERT_NE (gui, nullptr);
-    }
-
     std::pair<uint32_t, uint32_t> size() const
     {
         uint32_t w = 0, h = 0;
@@ -123,8 +115,6 @@ protected:
         pointer.release();
         host.pump (std::chrono::milliseconds (50));
     }
-
-    const clap_plugin_gui* gui = nullptr;
 };
 
 /** The editor open in a window of the host's own, with the display's real

@@ -360,6 +360,7 @@ TEST_F (KorvaClap, StateLoadsBackIntoAnotherInstanceOneBytePerRead)
     EXPECT_GE (stream.calls, (int) saved.size());
 
     // The host learns the new values by one rescan, not as user changes.
+    other_host.pump (std::chrono::milliseconds (20));
     EXPECT_EQ (other_host.param_rescans, (std::vector<uint32_t> { CLAP_PARAM_RESCAN_VALUES }));
     test_host::event_list other_out;
     other.ext<clap_plugin_params> (CLAP_EXT_PARAMS)->flush (other.get(), nullptr, other_out.output());
@@ -372,6 +373,51 @@ TEST_F (KorvaClap, StateLoadsBackIntoAnotherInstanceOneBytePerRead)
     test_host::out_stream again;
     ASSERT_TRUE (other.ext<clap_plugin_state> (CLAP_EXT_STATE)->save (other.get(), &again.clap));
     EXPECT_EQ (again.bytes, saved);
+}
+
+TEST_F (KorvaClap, AProjectReopensUnmodifiedWithItsValues)
+{
+    // A host that caches the values as the parameters are listed (their
+    // defaults), takes every difference a values rescan shows as an edit of
+    // the project, serves no main-thread callbacks and reads the values back
+    // before it saves. Its project holds values that are not the defaults.
+    const auto blob = blob_of (fresh_state_text ("1,0,0.4,0.4,0.1564,0,1,0,0.3,0.9,0.5,"));
+    for (bool serves_callbacks : { false, true })
+    {
+        SCOPED_TRACE (serves_callbacks ? "serving callbacks" : "serving no callbacks");
+        test_host::host project_host;
+        project_host.serve_callbacks = serves_callbacks;
+        test_host::instance reopened (module, project_host, korva_id);
+        ASSERT_TRUE (reopened);
+        project_host.cache_parameter_values();
+        const auto* reopened_params = reopened.ext<clap_plugin_params> (CLAP_EXT_PARAMS);
+
+        test_host::in_stream stream (blob);
+        ASSERT_TRUE (reopened.ext<clap_plugin_state> (CLAP_EXT_STATE)->load (reopened.get(), &stream.clap));
+        if (serves_callbacks)
+        {
+            // Having loaded its project, the host reads the values back.
+            for (auto& [id, cached] : project_host.cached_values)
+                reopened_params->get_value (reopened.get(), id, &cached);
+        }
+        project_host.pump (std::chrono::milliseconds (50));
+        EXPECT_EQ (project_host.project_edits, 0) << "the project opens modified";
+
+        // Nothing is lost: the values read back before saving and the saved
+        // state are the project's.
+        for (const auto& [name, expected] : { std::pair<const char*, float> { "Scale", 0.1564f }, { "Grid", 0.0f },
+                                              { "Hue", 0.3f }, { "Value", 0.5f } })
+        {
+            double v = -1.0;
+            reopened_params->get_value (reopened.get(), id_named (name), &v);
+            EXPECT_EQ (v, expected) << name;
+        }
+        test_host::out_stream saved;
+        ASSERT_TRUE (reopened.ext<clap_plugin_state> (CLAP_EXT_STATE)->save (reopened.get(), &saved.clap));
+        EXPECT_EQ (saved.bytes, blob);
+        if (serves_callbacks)
+            EXPECT_EQ (project_host.param_rescans, (std::vector<uint32_t> { CLAP_PARAM_RESCAN_VALUES }));
+    }
 }
 
 struct bad_load

@@ -18,6 +18,8 @@
 struct screen_rect
 {
     int x = 0, y = 0, width = 0, height = 0;
+    Window id = 0;
+    int centre_y() const { return y + height / 2; }
     int centre_x() const { return x + width / 2; }
 };
 
@@ -74,7 +76,7 @@ public:
             int x = 0, y = 0;
             Window child = 0;
             XTranslateCoordinates (display, *w, DefaultRootWindow (display), 0, 0, &x, &y, &child);
-            found = screen_rect { x, y, attributes.width, attributes.height };
+            found = screen_rect { x, y, attributes.width, attributes.height, *w };
         }
         return found;
     }
@@ -90,6 +92,13 @@ public:
             XFlush (display);
         }
         return w.has_value();
+    }
+
+    /** The window that `w` says it belongs to (WM_TRANSIENT_FOR), or 0. */
+    Window transient_for (Window w)
+    {
+        Window owner = 0;
+        return XGetTransientForHint (display, w, &owner) ? owner : 0;
     }
 
     /** What the screen shows in this rectangle, as 0xRRGGBB. */
