@@ -423,12 +423,16 @@ TEST_F (KorvaClapEditorOpen, AClickOpensTheSettingsWindowWhoseDragsReachTheHostA
     pointer.release();
     ASSERT_TRUE (pump_until ([&] { return value (value_id) < value_before - 0.45; }))
         << "Value is " << value (value_id) << " after the drag";
-    host.pump (std::chrono::milliseconds (200));
 
-    // The host hears of it as one gesture, asked for by a flush request.
+    // The host hears of it as one gesture, asked for by a flush request. The
+    // release may reach the settings window some ticks after the last move
+    // on a busy machine: the host flushes until the gesture has ended.
     EXPECT_GE (host.flush_requests.load(), 1);
     test_host::event_list out;
-    params->flush (get(), nullptr, out.output());
+    pump_until ([&] {
+        params->flush (get(), nullptr, out.output());
+        return out.size() > 0 && out.at (out.size() - 1)->type == CLAP_EVENT_PARAM_GESTURE_END;
+    });
     std::vector<uint16_t> kinds;
     double last_sent = -1.0;
     for (size_t i = 0; i < out.size(); ++i)
