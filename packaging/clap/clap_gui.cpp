@@ -105,7 +105,7 @@ bool editor_window::api_supported (const char* api, bool is_floating)
 
 bool editor_window::create (const char* api, bool is_floating)
 {
-    if (window != nullptr || ! supports (api, is_floating))
+    if (window != nullptr || ! embeddable || ! supports (api, is_floating))
         return false;
 
     window = std::make_unique<holder> (processor, [this] { editor_resized_itself(); });

@@ -32,9 +32,12 @@ public:
     ~editor_window();
 
     static bool api_supported (const char* api, bool is_floating);
-    /** Whether this instance can make an editor for the API: only when the
-        host's main thread runs JUCE's messages. */
-    bool supports (const char* api, bool is_floating) const { return embeddable && api_supported (api, is_floating); }
+    /** Whether the editor is made for this window API. Hosts ask it of an
+        instance they make only to list their plug-ins, often through a host
+        with no timers, and offer no editor at all when it says no; so the
+        answer is the API's, and `create` fails where this instance cannot
+        run an editor (JUCE's messages not on the host's main thread). */
+    bool supports (const char* api, bool is_floating) const { return api_supported (api, is_floating); }
 
     bool create (const char* api, bool is_floating);
     void destroy();

@@ -479,7 +479,8 @@ INSTANTIATE_TEST_SUITE_P (Streams, KorvaClapBadStates, testing::Values (
 TEST_F (KorvaClap, AStateReadInPartIsLoaded)
 {
     // The reader keeps what it took before the blob ends or goes wrong; the
-    // host is told the load worked and learns the values by one rescan.
+    // host is told the load worked and learns the values by one rescan once
+    // its load has returned.
     struct partial { const char* name; std::string text; std::string height_line; };
     const auto whole = fresh_state_text ("1,0,0.4,0.4,0.25,0,1,1,0.54,0.9,0.65,");
     const partial cases[] = {
@@ -493,6 +494,7 @@ TEST_F (KorvaClap, AStateReadInPartIsLoaded)
         host.param_rescans.clear();
         test_host::in_stream stream (blob_of (c.text));
         EXPECT_TRUE (state->load (get(), &stream.clap));
+        host.pump (std::chrono::milliseconds (20));
         EXPECT_EQ (host.param_rescans, (std::vector<uint32_t> { CLAP_PARAM_RESCAN_VALUES }));
 
         const auto saved = save();
@@ -633,15 +635,17 @@ TEST (KorvaClapWithoutHostTimers, RunsJucesLoopOnItsOwnThreadAndMakesNoEditor)
         test_host::instance plugin (module, host, korva_id);
         ASSERT_TRUE (plugin);
         EXPECT_EQ (plugin->get_extension (plugin.get(), CLAP_EXT_TIMER_SUPPORT), nullptr);
-        // A host that scans plug-ins this way still learns that there is an
-        // editor, but one cannot be made without the host's timer, so no
-        // window API is claimed for it.
+        // A host that lists its plug-ins through an instance made this way
+        // (with no timers) learns that there is an editor for X11 windows,
+        // and offers it on its real instances; this one cannot make it
+        // without the host's timer.
         const auto* gui = plugin.ext<clap_plugin_gui> (CLAP_EXT_GUI);
         ASSERT_NE (gui, nullptr);
-        EXPECT_FALSE (gui->is_api_supported (plugin.get(), CLAP_WINDOW_API_X11, false));
+        EXPECT_TRUE (gui->is_api_supported (plugin.get(), CLAP_WINDOW_API_X11, false));
         const char* api = nullptr;
         bool floating = true;
-        EXPECT_FALSE (gui->get_preferred_api (plugin.get(), &api, &floating));
+        EXPECT_TRUE (gui->get_preferred_api (plugin.get(), &api, &floating));
+        EXPECT_STREQ (api, CLAP_WINDOW_API_X11);
         EXPECT_FALSE (gui->create (plugin.get(), CLAP_WINDOW_API_X11, false));
 
         ASSERT_TRUE (plugin->activate (plugin.get(), 48000, 1, 128));
