@@ -112,7 +112,7 @@ const void* extension_for (const instance& plugin, const char* id)
     if (is (CLAP_EXT_GUI))
         return plugin.gui() != nullptr ? &gui_table : nullptr;
     if (is (CLAP_EXT_TIMER_SUPPORT))
-        return plugin.loop()->host_driven() ? &timer_table : nullptr;
+        return plugin.loop()->wants_timer() ? &timer_table : nullptr;
     if (is (ext_posix_fd_support))
         return plugin.loop()->host_watches_fds() ? &fd_table : nullptr;
     return nullptr;
