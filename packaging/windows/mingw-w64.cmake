@@ -18,3 +18,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+
+# Debian's JUCE package keeps its CMake files under the machine's own
+# library folder, which a search for Windows libraries does not look into.
+file(GLOB _korva_juce_dirs /usr/lib/x86_64-linux-gnu/cmake/JUCE-*)
+if(_korva_juce_dirs AND NOT JUCE_DIR)
+  list(GET _korva_juce_dirs 0 JUCE_DIR)
+endif()
