@@ -9,6 +9,28 @@
 
 namespace test_host
 {
+void module::start (const clap_plugin_entry* e, const std::string& path)
+{
+    if (e == nullptr)
+    {
+        load_error = "no clap_entry";
+        return;
+    }
+    if (! clap_version_is_compatible (e->clap_version) || ! e->init (path.c_str()))
+    {
+        load_error = "clap_entry refused to start";
+        return;
+    }
+    entry = e;
+}
+
+void module::stop()
+{
+    if (entry != nullptr)
+        entry->deinit();
+    entry = nullptr;
+}
+
 const clap_plugin_factory* module::factory() const
 {
     return entry != nullptr ? static_cast<const clap_plugin_factory*> (entry->get_factory (CLAP_PLUGIN_FACTORY_ID))

@@ -40,6 +40,11 @@ public:
     const clap_plugin_factory* factory() const;
 
 private:
+    /** Checks and starts the loaded file's entry (null: none found). */
+    void start (const clap_plugin_entry* e, const std::string& path);
+    /** Ends what start began, before the file is unloaded. */
+    void stop();
+
     void* handle = nullptr;
     const clap_plugin_entry* entry = nullptr;
     std::string load_error;

@@ -17,24 +17,12 @@ module::module (const std::string& path)
         load_error = "LoadLibrary failed with error " + std::to_string (GetLastError());
         return;
     }
-    auto* e = reinterpret_cast<const clap_plugin_entry*> (GetProcAddress (static_cast<HMODULE> (handle), "clap_entry"));
-    if (e == nullptr)
-    {
-        load_error = "no clap_entry";
-        return;
-    }
-    if (! clap_version_is_compatible (e->clap_version) || ! e->init (path.c_str()))
-    {
-        load_error = "clap_entry refused to start";
-        return;
-    }
-    entry = e;
+    start (reinterpret_cast<const clap_plugin_entry*> (GetProcAddress (static_cast<HMODULE> (handle), "clap_entry")), path);
 }
 
 module::~module()
 {
-    if (entry != nullptr)
-        entry->deinit();
+    stop();
     if (handle != nullptr)
         FreeLibrary (static_cast<HMODULE> (handle));
 }
