@@ -64,7 +64,7 @@ const plugin_tail tail_table {
 const clap_plugin_gui gui_table {
     [] (const clap_plugin* p, const char* api, bool is_floating) { return of (p).gui()->supports (api, is_floating); },
     [] (const clap_plugin* p, const char** api, bool* is_floating) {
-        *api = CLAP_WINDOW_API_X11;
+        *api = editor_window::native_api();
         *is_floating = false;
         return of (p).gui()->supports (*api, *is_floating);
     },

@@ -35,6 +35,8 @@ public:
                    bool embeddable);
     ~editor_window();
 
+    /** The window API of this system, the one the editor embeds in. */
+    static const char* native_api();
     static bool api_supported (const char* api, bool is_floating);
     /** Whether this instance can make an editor for the API: only when the
         host's main thread runs JUCE's messages. */

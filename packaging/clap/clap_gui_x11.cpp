@@ -8,6 +8,11 @@
 
 namespace korva::clap
 {
+const char* editor_window::native_api()
+{
+    return CLAP_WINDOW_API_X11;
+}
+
 bool editor_window::api_supported (const char* api, bool is_floating)
 {
     const char* display = std::getenv ("DISPLAY");

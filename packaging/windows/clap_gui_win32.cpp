@@ -24,6 +24,11 @@ struct win32_part : editor_window::platform_part
 };
 } // namespace
 
+const char* editor_window::native_api()
+{
+    return CLAP_WINDOW_API_WIN32;
+}
+
 bool editor_window::api_supported (const char* api, bool is_floating)
 {
     return ! is_floating && api != nullptr && std::strcmp (api, CLAP_WINDOW_API_WIN32) == 0;
