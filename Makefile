@@ -6,13 +6,17 @@
 # `make tsan` builds everything, JUCE included, with ThreadSanitizer in its
 # own folder and runs the unit and OpenGL tests there; `make test` runs those
 # too, after the tests of the normal build, and ends with the count of both.
+# `make windows` cross-builds Korva.exe and Korva.clap for 64-bit Windows in
+# build-windows (libpng and libjpeg built first from Debian's sources);
+# `make test` builds them too and tests them under wine.
 
 BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 TSAN_DIR ?= build-tsan
+WINDOWS_DIR ?= build-windows
 
-.PHONY: all deps configure build run test tsan tsan-build bench fuzz clean install install-user
+.PHONY: all deps configure build run test tsan tsan-build windows bench fuzz clean install install-user
 
 all: build
 
@@ -30,7 +34,7 @@ build: configure
 run: build
 	@scripts/run-standalone $(BUILD_DIR)
 
-test: build tsan-build
+test: build tsan-build windows
 	tests/support/with-xvfb scripts/run-ctest $(BUILD_DIR) $(JOBS) $(TSAN_DIR)
 
 $(TSAN_DIR)/build.ninja:
@@ -41,6 +45,16 @@ tsan-build: deps $(TSAN_DIR)/build.ninja
 
 tsan: tsan-build
 	tests/support/with-xvfb scripts/run-ctest $(TSAN_DIR) $(JOBS)
+
+$(WINDOWS_DIR)/image-libs/lib/.built:
+	packaging/windows/build-image-libs $(WINDOWS_DIR)/image-libs
+
+$(WINDOWS_DIR)/build.ninja: | $(WINDOWS_DIR)/image-libs/lib/.built
+	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64.cmake
+
+windows: deps $(WINDOWS_DIR)/build.ninja
+	cmake --build $(WINDOWS_DIR) -j$(JOBS)
 
 install: build
 	cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX),)
@@ -53,7 +67,7 @@ bench: build
 	tests/support/with-xvfb $(BUILD_DIR)/bench/korva_frame_bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(TSAN_DIR)
+	rm -rf $(BUILD_DIR) $(TSAN_DIR) $(WINDOWS_DIR)
 
 fuzz: deps
 	scripts/run-fuzz

@@ -64,7 +64,7 @@ const plugin_tail tail_table {
 const clap_plugin_gui gui_table {
     [] (const clap_plugin* p, const char* api, bool is_floating) { return of (p).gui()->supports (api, is_floating); },
     [] (const clap_plugin* p, const char** api, bool* is_floating) {
-        *api = CLAP_WINDOW_API_X11;
+        *api = editor_window::native_api();
         *is_floating = false;
         return of (p).gui()->supports (*api, *is_floating);
     },
@@ -124,7 +124,7 @@ const void* extension_for (const instance& plugin, const char* id)
         if (is (menu_id))
             return &context_menu_table;
     if (is (CLAP_EXT_TIMER_SUPPORT))
-        return plugin.loop()->host_driven() ? &timer_table : nullptr;
+        return plugin.loop()->wants_timer() ? &timer_table : nullptr;
     if (is (ext_posix_fd_support))
         return plugin.loop()->host_watches_fds() ? &fd_table : nullptr;
     return nullptr;

@@ -2,8 +2,6 @@
 #include "freed_memory.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -95,14 +93,6 @@ editor_window::~editor_window()
     destroy();
 }
 
-bool editor_window::api_supported (const char* api, bool is_floating)
-{
-    // The editor is embedded into the host's X11 window; it needs a display.
-    const char* display = std::getenv ("DISPLAY");
-    return ! is_floating && api != nullptr && std::strcmp (api, CLAP_WINDOW_API_X11) == 0
-        && display != nullptr && *display != 0;
-}
-
 bool editor_window::create (const char* api, bool is_floating)
 {
     if (window != nullptr || ! embeddable || ! supports (api, is_floating))
@@ -114,6 +104,7 @@ bool editor_window::create (const char* api, bool is_floating)
         window = nullptr;
         return false;
     }
+    platform = make_platform_part();
     apply_scale();
     return true;
 }
@@ -123,6 +114,7 @@ void editor_window::destroy()
     if (window == nullptr)
         return;
     window = nullptr;
+    platform = nullptr;
     give_back_freed_memory();
 }
 
@@ -289,14 +281,14 @@ bool editor_window::set_size (uint32_t width, uint32_t height)
 
 bool editor_window::set_parent (const clap_window* parent)
 {
-    if (window == nullptr || parent == nullptr || parent->api == nullptr
-        || std::strcmp (parent->api, CLAP_WINDOW_API_X11) != 0 || parent->x11 == 0)
+    void* native = parent != nullptr ? native_parent (*parent) : nullptr;
+    if (window == nullptr || native == nullptr)
         return false;
 
     uint32_t width = 0, height = 0;
     get_size (&width, &height);
 
-    window->addToDesktop (0, reinterpret_cast<void*> (parent->x11));
+    window->addToDesktop (0, native);
 
     // The window's display may scale differently from the one assumed so far.
     apply_scale();

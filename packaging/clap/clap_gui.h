@@ -1,5 +1,5 @@
 #pragma once
-// The processor's editor inside a CLAP host's X11 window.
+// The processor's editor inside a CLAP host's window.
 //
 // A holder component carries the editor into the window the host gives
 // (set_parent) and always has the size of the editor as the host sees it.
@@ -13,6 +13,10 @@
 // thread when the host drives JUCE's loop (see message_loop); without that
 // the editor cannot be created, though a host scanning plug-ins still learns
 // that there is one. Nothing here is touched by the audio thread.
+//
+// The window system's side (which window API, what a parent window is, what
+// an embedded editor needs besides) lives in one file per system:
+// clap_gui_x11.cpp here, clap_gui_win32.cpp under packaging/windows.
 
 #include <clap/ext/gui.h>
 #include <clap/host.h>
@@ -31,6 +35,8 @@ public:
                    bool embeddable);
     ~editor_window();
 
+    /** The window API of this system, the one the editor embeds in. */
+    static const char* native_api();
     static bool api_supported (const char* api, bool is_floating);
     /** Whether the editor is made for this window API. Hosts ask it of an
         instance they make only to list their plug-ins, often through a host
@@ -54,8 +60,19 @@ public:
     /** The nearest ratio of small whole numbers, for the aspect-ratio hint. */
     static std::pair<uint32_t, uint32_t> whole_ratio (double ratio);
 
+    /** What the window system needs while an editor exists. */
+    struct platform_part
+    {
+        virtual ~platform_part() = default;
+    };
+
 private:
     class holder;
+
+    /** The host's window as JUCE takes a native parent, or null when it is
+        not one of this system's. */
+    static void* native_parent (const clap_window& parent);
+    static std::unique_ptr<platform_part> make_platform_part();
 
     double platform_scale() const;
     int to_physical (int logical) const;
@@ -68,6 +85,7 @@ private:
     const clap_host_gui* host_gui;
     const bool embeddable;
     std::unique_ptr<holder> window;
+    std::unique_ptr<platform_part> platform;
     double host_scale = 0.0; // 0 while the host has given none
 };
 } // namespace korva::clap

@@ -1,7 +1,13 @@
 #pragma once
-// JUCE's message loop inside a CLAP host, the way JUCE's own Linux plug-in
-// wrappers run it.
+// JUCE's message loop inside a CLAP host, the way JUCE's own plug-in wrappers
+// run it on each system: clap_message_loop_x11.cpp here for Linux,
+// clap_message_loop_win32.cpp under packaging/windows for Windows.
 //
+// On Windows the host's main thread pumps the window messages of its thread,
+// JUCE's hidden message window among them, so that thread is JUCE's message
+// thread from the start and no timer is needed.
+//
+// On Linux:
 // JUCE needs a message thread for its timers, asynchronous updates and
 // windows. When the host offers timers, the host's main thread becomes JUCE's
 // message thread and a host timer dispatches whatever JUCE has pending, so
@@ -34,8 +40,10 @@ public:
     explicit message_loop (const clap_host* host);
     ~message_loop();
 
-    /** True when the host's timer drives JUCE's loop on its main thread. */
-    bool host_driven() const { return registered; }
+    /** True when the host's main thread runs JUCE's messages. */
+    bool host_driven() const { return driven; }
+    /** True when this loop has a timer of the host's to be called for. */
+    bool wants_timer() const { return registered; }
 
     /** Dispatches JUCE's pending messages when `id` is this loop's timer. */
     void on_timer (clap_id id);
@@ -59,6 +67,7 @@ private:
     const clap_host_timer_support* timers = nullptr;
     clap_id timer_id = CLAP_INVALID_ID;
     bool registered = false;
+    bool driven = false;
 
     std::unique_ptr<driver> loop;
     std::unique_ptr<fd_watch> fds;

@@ -1,9 +1,6 @@
 #include "clap_host.h"
 #include "clap_events.h"
 
-#include <dlfcn.h>
-#include <poll.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,15 +9,8 @@
 
 namespace test_host
 {
-module::module (const std::string& path)
+void module::start (const clap_plugin_entry* e, const std::string& path)
 {
-    handle = dlopen (path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr)
-    {
-        load_error = dlerror();
-        return;
-    }
-    auto* e = static_cast<const clap_plugin_entry*> (dlsym (handle, "clap_entry"));
     if (e == nullptr)
     {
         load_error = "no clap_entry";
@@ -34,12 +24,11 @@ module::module (const std::string& path)
     entry = e;
 }
 
-module::~module()
+void module::stop()
 {
     if (entry != nullptr)
         entry->deinit();
-    if (handle != nullptr)
-        dlclose (handle);
+    entry = nullptr;
 }
 
 const clap_plugin_factory* module::factory() const
@@ -215,7 +204,7 @@ void host::pump (std::chrono::milliseconds duration)
                         t->on_timer (plugin, timers[i].id);
                     }
             }
-        serve_fds (std::chrono::milliseconds (1));
+        serve_system_events (std::chrono::milliseconds (1));
     } while (std::chrono::steady_clock::now() < end);
 }
 
@@ -229,30 +218,6 @@ void host::cache_parameter_values()
         if (ext->get_info (plugin, i, &info))
             cached_values.emplace_back (info.id, info.default_value);
     }
-}
-
-void host::serve_fds (std::chrono::milliseconds timeout)
-{
-    const auto* ext = plugin != nullptr && ! watched_fds.empty()
-        ? static_cast<const korva::clap::plugin_posix_fd_support*> (plugin->get_extension (plugin, korva::clap::ext_posix_fd_support))
-        : nullptr;
-    if (ext == nullptr)
-    {
-        std::this_thread::sleep_for (timeout);
-        return;
-    }
-
-    std::vector<pollfd> polled;
-    for (int fd : watched_fds)
-        polled.push_back ({ fd, POLLIN, 0 });
-    if (poll (polled.data(), polled.size(), (int) timeout.count()) <= 0)
-        return;
-    for (auto& p : polled)
-        if (p.revents != 0)
-        {
-            ++fd_calls;
-            ext->on_fd (plugin, p.fd, (p.revents & POLLIN) != 0 ? korva::clap::posix_fd_read : korva::clap::posix_fd_error);
-        }
 }
 
 instance::instance (const module& m, host& h, const char* id) : owner (h)

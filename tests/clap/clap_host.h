@@ -1,5 +1,6 @@
 #pragma once
-// A small CLAP host for tests: loads a plug-in file with dlopen and offers the
+// A small CLAP host for tests: loads a plug-in file (dlopen, or LoadLibrary on
+// Windows: clap_host_posix.cpp and tests/windows/host/clap_host_win32.cpp) and offers the
 // host extensions that plug-ins commonly use (thread check, parameters,
 // state, latency, GUI, timers, audio ports), recording what the plug-in asks
 // of them. Free of JUCE, so that it judges a plug-in only through CLAP.
@@ -26,7 +27,7 @@
 
 namespace test_host
 {
-/** A loaded plug-in file: dlopen, clap_entry, init; deinit and dlclose at the end. */
+/** A loaded plug-in file: loaded, clap_entry, init; deinit and unloaded at the end. */
 class module
 {
 public:
@@ -39,6 +40,11 @@ public:
     const clap_plugin_factory* factory() const;
 
 private:
+    /** Checks and starts the loaded file's entry (null: none found). */
+    void start (const clap_plugin_entry* e, const std::string& path);
+    /** Ends what start began, before the file is unloaded. */
+    void stop();
+
     void* handle = nullptr;
     const clap_plugin_entry* entry = nullptr;
     std::string load_error;
@@ -134,9 +140,11 @@ private:
     clap_host_audio_ports audio_ports {};
     korva::clap::host_posix_fd_support fd_support {};
 
-    /** Waits up to `timeout` for a watched descriptor and calls the plug-in
-        for each one that is ready. */
-    void serve_fds (std::chrono::milliseconds timeout);
+    /** Waits up to `timeout` for what the system has for the plug-in and
+        serves it: on POSIX systems the watched descriptors that are ready
+        (the plug-in is called for each), on Windows the window messages of
+        this thread (dispatched, as a Windows host's message loop does). */
+    void serve_system_events (std::chrono::milliseconds timeout);
     korva::clap::host_context_menu context_menu {};
 };
 

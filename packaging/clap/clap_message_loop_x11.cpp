@@ -83,6 +83,7 @@ message_loop::message_loop (const clap_host* host_) : host (host_)
     registered = timers != nullptr && timers->register_timer != nullptr && timers->unregister_timer != nullptr
               && timers->register_timer (host, period_ms, &timer_id);
 
+    driven = registered;
     if (registered)
         loop = std::make_unique<host_timer_driver>();
     else
