@@ -1,0 +1,185 @@
+// Korva.vst3 and Korva.lv2 as a host on JUCE's hosting classes sees them:
+// identity, parameters and their texts, programs, audio passing through and
+// the state round trip. Every test runs once per format.
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+struct format_case
+{
+    const char* format_name;
+    const char* bundle;
+};
+
+std::ostream& operator<< (std::ostream& out, const format_case& c) { return out << c.format_name; }
+
+class KorvaHosted : public testing::TestWithParam<format_case>
+{
+protected:
+    void SetUp() override
+    {
+        formats.addDefaultFormats();
+        juce::AudioPluginFormat* format = nullptr;
+        for (auto* f : formats.getFormats())
+            if (f->getName() == GetParam().format_name)
+                format = f;
+        ASSERT_NE (format, nullptr) << "this host has no " << GetParam().format_name << " hosting";
+
+        juce::OwnedArray<juce::PluginDescription> found;
+        format->findAllTypesForFile (found, GetParam().bundle);
+        ASSERT_EQ (found.size(), 1) << "plug-ins found in " << GetParam().bundle;
+        description = *found[0];
+
+        juce::String error;
+        plugin = formats.createPluginInstance (description, 48000.0, 512, error);
+        ASSERT_NE (plugin, nullptr) << error;
+    }
+
+    void TearDown() override
+    {
+        if (plugin != nullptr)
+            plugin->releaseResources();
+        plugin.reset();
+    }
+
+    juce::AudioProcessorParameter* parameter_named (const juce::String& name) const
+    {
+        for (auto* p : plugin->getParameters())
+            if (p->getName (100) == name)
+                return p;
+        return nullptr;
+    }
+
+    /** The parameters a host shows the user, without a bypass the wrapper may add. */
+    juce::StringArray parameter_names() const
+    {
+        juce::StringArray names;
+        for (auto* p : plugin->getParameters())
+            if (! p->getName (100).equalsIgnoreCase ("bypass"))
+                names.add (p->getName (100));
+        return names;
+    }
+
+    juce::AudioPluginFormatManager formats;
+    juce::PluginDescription description;
+    std::unique_ptr<juce::AudioPluginInstance> plugin;
+};
+
+TEST_P (KorvaHosted, DescriptionCarriesKorvasIdentity)
+{
+    EXPECT_EQ (description.name, "Korva");
+    EXPECT_EQ (description.manufacturerName, "quillfen");
+    EXPECT_FALSE (description.isInstrument);
+    EXPECT_EQ (plugin->getName(), "Korva");
+    EXPECT_TRUE (plugin->hasEditor());
+    EXPECT_FALSE (plugin->acceptsMidi());
+    EXPECT_FALSE (plugin->producesMidi());
+    EXPECT_EQ (plugin->getTailLengthSeconds(), 0.0);
+    if (GetParam().format_name == juce::String ("LV2"))
+        EXPECT_EQ (description.fileOrIdentifier, "https://quillfen.net/plugins/korva");
+}
+
+TEST_P (KorvaHosted, ParametersAreTheTenWithTheirTexts)
+{
+    EXPECT_EQ (parameter_names(),
+               juce::StringArray ({ "XY", "Time", "Time XY", "Scale", "Hold", "Sync", "Grid", "Hue", "Saturation", "Value" }));
+
+    struct text_row
+    {
+        const char* name;
+        float value;
+        const char* text;
+    };
+    const text_row rows[] = {
+        { "Time", 0.0f, "0.42ms" }, { "Time", 1.0f, "2000ms" }, { "Scale", 0.5f, "20dB" },
+        { "Scale", 0.0f, "0dB" },   { "XY", 1.0f, "On" },       { "XY", 0.0f, "Off" },
+    };
+    for (const auto& row : rows)
+    {
+        auto* p = parameter_named (row.name);
+        ASSERT_NE (p, nullptr) << row.name;
+        EXPECT_EQ (p->getText (row.value, 100), row.text) << row.name << " at " << row.value;
+    }
+
+    // Defaults as the processor gives them.
+    EXPECT_NEAR (parameter_named ("Time")->getValue(), 0.4f, 1e-4f);
+    EXPECT_NEAR (parameter_named ("Hue")->getValue(), 0.54f, 1e-4f);
+    EXPECT_EQ (parameter_named ("Sync")->getValue(), 1.0f);
+}
+
+TEST_P (KorvaHosted, OffersTheTwentyPrograms)
+{
+    ASSERT_EQ (plugin->getNumPrograms(), 20);
+    EXPECT_EQ (plugin->getProgramName (0), "Default");
+    EXPECT_EQ (plugin->getProgramName (19), "Program 19");
+}
+
+TEST_P (KorvaHosted, PassesStereoAudioThroughUnchanged)
+{
+    plugin->enableAllBuses();
+    plugin->prepareToPlay (48000.0, 512);
+    ASSERT_EQ (plugin->getTotalNumInputChannels(), 2);
+    ASSERT_EQ (plugin->getTotalNumOutputChannels(), 2);
+
+    juce::AudioBuffer<float> buffer (2, 512), expected (2, 512);
+    juce::MidiBuffer midi;
+    for (int block = 0; block < 8; ++block)
+    {
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < 512; ++i)
+                expected.setSample (ch, i, 0.5f * std::sin (0.01f * (float) (block * 512 + i) * (float) (ch + 1)));
+        buffer.makeCopyOf (expected);
+        plugin->processBlock (buffer, midi);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < 512; ++i)
+                ASSERT_EQ (buffer.getSample (ch, i), expected.getSample (ch, i))
+                    << "block " << block << " channel " << ch << " sample " << i;
+    }
+}
+
+TEST_P (KorvaHosted, StateRoundTripRestoresTheValues)
+{
+    juce::MemoryBlock fresh;
+    plugin->getStateInformation (fresh);
+    ASSERT_GT (fresh.getSize(), 0u);
+
+    // The processor's own blob travels inside what the host keeps.
+    const juce::String fresh_text = fresh.toString();
+    const juce::String expected_start = "1\n400\n-999\n-999\n0\n0\nDefault\n1,0,0.4,0.4,0,0,1,1,0.54,0.9,0.65,\n";
+    bool carries_blob = fresh_text.contains (expected_start);
+    if (! carries_blob)
+    {
+        // Hosts that wrap the state in XML keep it as base64.
+        if (auto xml = juce::parseXML (fresh_text))
+            for (auto* e : xml->getChildIterator())
+            {
+                juce::MemoryBlock decoded;
+                if (decoded.fromBase64Encoding (e->getAllSubText().trim())
+                    && decoded.toString().contains (expected_start))
+                    carries_blob = true;
+            }
+    }
+    EXPECT_TRUE (carries_blob) << fresh_text.substring (0, 400);
+
+    auto* scale = parameter_named ("Scale");
+    ASSERT_NE (scale, nullptr);
+    scale->setValueNotifyingHost (0.75f);
+    ASSERT_NEAR (scale->getValue(), 0.75f, 1e-4f);
+
+    plugin->setStateInformation (fresh.getData(), (int) fresh.getSize());
+    EXPECT_NEAR (scale->getValue(), 0.0f, 1e-4f);
+
+    juce::MemoryBlock again;
+    plugin->getStateInformation (again);
+    EXPECT_EQ (again, fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P (Formats, KorvaHosted,
+                          testing::Values (format_case { "VST3", KORVA_VST3_PATH }, format_case { "LV2", KORVA_LV2_PATH }),
+                          [] (const auto& info) { return std::string (info.param.format_name); });
+} // namespace
