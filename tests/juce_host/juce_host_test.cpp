@@ -1,12 +1,17 @@
 // Korva.vst3 and Korva.lv2 as a host on JUCE's hosting classes sees them:
 // identity, parameters and their texts, programs, audio passing through and
-// the state round trip. Every test runs once per format.
+// the state round trip, and the editor in a window of the host, drawing the
+// scope, closed and opened again. Every test runs once per format.
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -177,6 +182,119 @@ TEST_P (KorvaHosted, StateRoundTripRestoresTheValues)
     juce::MemoryBlock again;
     plugin->getStateInformation (again);
     EXPECT_EQ (again, fresh);
+}
+
+/** The pixels of a window as seen on the screen, as 0xRRGGBB row by row. */
+juce::Image picture_of (juce::Component& window)
+{
+    juce::Image picture;
+    auto* peer = window.getPeer();
+    Display* display = XOpenDisplay (nullptr);
+    if (peer == nullptr || display == nullptr)
+        return picture;
+    const auto w = window.getWidth(), h = window.getHeight();
+    XSync (display, False);
+    if (XImage* image = XGetImage (display, (Window) (juce::pointer_sized_uint) peer->getNativeHandle(), 0, 0,
+                                   (unsigned) w, (unsigned) h, AllPlanes, ZPixmap))
+    {
+        picture = juce::Image (juce::Image::RGB, w, h, false);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                picture.setPixelAt (x, y, juce::Colour ((juce::uint32) XGetPixel (image, x, y) | 0xff000000u));
+        XDestroyImage (image);
+    }
+    XCloseDisplay (display);
+    return picture;
+}
+
+void write_png (const juce::Image& picture, const juce::String& name)
+{
+    auto file = juce::File (KORVA_TEST_OUTPUT_DIR).getChildFile (name);
+    file.getParentDirectory().createDirectory();
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat().writeImageToStream (picture, out);
+}
+
+/** How the editor's picture looks: the tube face is lit (red dominant) over
+    much of it, and it is not one flat colour. */
+struct picture_summary
+{
+    double reddish_share = 0.0;
+    int distinct_colours = 0;
+};
+
+picture_summary summarise (const juce::Image& picture)
+{
+    picture_summary s;
+    std::set<juce::uint32> colours;
+    int reddish = 0, total = 0;
+    for (int y = 0; y < picture.getHeight(); y += 2)
+        for (int x = 0; x < picture.getWidth(); x += 2)
+        {
+            const auto c = picture.getPixelAt (x, y);
+            colours.insert (c.getARGB());
+            reddish += c.getRed() > 20 && c.getRed() >= c.getBlue();
+            ++total;
+        }
+    s.reddish_share = total > 0 ? (double) reddish / total : 0.0;
+    s.distinct_colours = (int) colours.size();
+    return s;
+}
+
+/** The host's window, holding the plug-in's editor. */
+class editor_window : public juce::DocumentWindow
+{
+public:
+    explicit editor_window (juce::AudioProcessorEditor* editor)
+        : DocumentWindow ("Korva under test", juce::Colours::blue, 0, true)
+    {
+        setUsingNativeTitleBar (true);
+        setContentNonOwned (editor, true);
+        setTopLeftPosition (0, 0);
+        setVisible (true);
+    }
+};
+
+TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
+{
+    plugin->enableAllBuses();
+    plugin->prepareToPlay (48000.0, 512);
+    const juce::String format = GetParam().format_name;
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE ("round " + std::to_string (round));
+        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        EXPECT_GT (editor->getWidth(), 100);
+        EXPECT_GT (editor->getHeight(), 100);
+        {
+            editor_window window (editor.get());
+            // Audio keeps coming while the editor draws.
+            juce::AudioBuffer<float> buffer (2, 512);
+            juce::MidiBuffer midi;
+            for (int tick = 0; tick < 40; ++tick)
+            {
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int i = 0; i < 512; ++i)
+                        buffer.setSample (ch, i, 0.8f * std::sin (0.05f * (float) (tick * 512 + i)));
+                plugin->processBlock (buffer, midi);
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (25);
+            }
+            auto* content = window.getContentComponent();
+            ASSERT_NE (content, nullptr);
+            const auto picture = picture_of (window).getClippedImage (content->getBoundsInParent());
+            ASSERT_TRUE (picture.isValid());
+            write_png (picture, "juce-host-editor-" + format.toLowerCase() + "-" + juce::String (round) + ".png");
+            const auto summary = summarise (picture);
+            EXPECT_GT (summary.reddish_share, 0.3) << "the tube face is not drawn";
+            EXPECT_GT (summary.distinct_colours, 50) << "the picture is flat";
+            window.clearContentComponent();
+        }
+        editor.reset();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Formats, KorvaHosted,
