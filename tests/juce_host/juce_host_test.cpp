@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string_view>
 
 namespace
 {
@@ -19,6 +20,9 @@ struct format_case
 {
     const char* format_name;
     const char* bundle;
+    /** What a scan finds and the host asks the format for: the bundle's
+        path, or the LV2 URI. */
+    const char* identifier;
 };
 
 std::ostream& operator<< (std::ostream& out, const format_case& c) { return out << c.format_name; }
@@ -35,9 +39,14 @@ protected:
                 format = f;
         ASSERT_NE (format, nullptr) << "this host has no " << GetParam().format_name << " hosting";
 
+        // A scan of the build's folder, as a host scans its plug-in folders.
+        const juce::FileSearchPath folder (juce::File (GetParam().bundle).getParentDirectory().getFullPathName());
+        const auto scanned = format->searchPathsForPlugins (folder, true, false);
+        ASSERT_TRUE (scanned.contains (GetParam().identifier)) << scanned.joinIntoString (", ");
+
         juce::OwnedArray<juce::PluginDescription> found;
-        format->findAllTypesForFile (found, GetParam().bundle);
-        ASSERT_EQ (found.size(), 1) << "plug-ins found in " << GetParam().bundle;
+        format->findAllTypesForFile (found, GetParam().identifier);
+        ASSERT_EQ (found.size(), 1) << "plug-ins found for " << GetParam().identifier;
         description = *found[0];
 
         juce::String error;
@@ -91,8 +100,14 @@ TEST_P (KorvaHosted, DescriptionCarriesKorvasIdentity)
 
 TEST_P (KorvaHosted, ParametersAreTheTenWithTheirTexts)
 {
-    EXPECT_EQ (parameter_names(),
-               juce::StringArray ({ "XY", "Time", "Time XY", "Scale", "Hold", "Sync", "Grid", "Hue", "Saturation", "Value" }));
+    // VST3 hosts change programs through a parameter of their own, last;
+    // JUCE's LV2 hosting lists the parameters sorted by their URIs.
+    const bool vst3 = GetParam().format_name == juce::String ("VST3");
+    auto names = parameter_names();
+    if (! vst3)
+        names.sort (false);
+    EXPECT_EQ (names.joinIntoString (","), vst3 ? "XY,Time,Time XY,Scale,Hold,Sync,Grid,Hue,Saturation,Value,Program"
+                                                : "Grid,Hold,Hue,Saturation,Scale,Sync,Time,Time XY,Value,XY");
 
     struct text_row
     {
@@ -104,8 +119,11 @@ TEST_P (KorvaHosted, ParametersAreTheTenWithTheirTexts)
         { "Time", 0.0f, "0.42ms" }, { "Time", 1.0f, "2000ms" }, { "Scale", 0.5f, "20dB" },
         { "Scale", 0.0f, "0dB" },   { "XY", 1.0f, "On" },       { "XY", 0.0f, "Off" },
     };
+    // LV2 carries no value texts: its hosts show the numbers.
     for (const auto& row : rows)
     {
+        if (! vst3)
+            break;
         auto* p = parameter_named (row.name);
         ASSERT_NE (p, nullptr) << row.name;
         EXPECT_EQ (p->getText (row.value, 100), row.text) << row.name << " at " << row.value;
@@ -120,8 +138,18 @@ TEST_P (KorvaHosted, ParametersAreTheTenWithTheirTexts)
 TEST_P (KorvaHosted, OffersTheTwentyPrograms)
 {
     ASSERT_EQ (plugin->getNumPrograms(), 20);
-    EXPECT_EQ (plugin->getProgramName (0), "Default");
-    EXPECT_EQ (plugin->getProgramName (19), "Program 19");
+    // LV2 hosts list the presets in an order of their own.
+    juce::StringArray names, expected { "Default" };
+    for (int k = 0; k < 20; ++k)
+        names.add (plugin->getProgramName (k));
+    for (int k = 1; k < 20; ++k)
+        expected.add ("Program " + juce::String (k));
+    if (GetParam().format_name == juce::String ("LV2"))
+    {
+        names.sort (true);
+        expected.sort (true);
+    }
+    EXPECT_EQ (names.joinIntoString (","), expected.joinIntoString (","));
 }
 
 TEST_P (KorvaHosted, PassesStereoAudioThroughUnchanged)
@@ -160,7 +188,10 @@ TEST_P (KorvaHosted, StateRoundTripRestoresTheValues)
     if (! carries_blob)
     {
         // Hosts that wrap the state in XML keep it as base64.
-        if (auto xml = juce::parseXML (fresh_text))
+        // (after a binary header of the host's own).
+        const auto xml_start = (int) std::string_view ((const char*) fresh.getData(), fresh.getSize()).find ('<');
+        if (auto xml = juce::parseXML (juce::String::fromUTF8 ((const char*) fresh.getData() + juce::jmax (0, xml_start),
+                                                              (int) fresh.getSize() - juce::jmax (0, xml_start))))
             for (auto* e : xml->getChildIterator())
             {
                 juce::MemoryBlock decoded;
@@ -169,7 +200,17 @@ TEST_P (KorvaHosted, StateRoundTripRestoresTheValues)
                     carries_blob = true;
             }
     }
-    EXPECT_TRUE (carries_blob) << fresh_text.substring (0, 400);
+    if (! carries_blob)
+    {
+        // An LV2 host keeps it as a string in the saved preset.
+        const auto marker = juce::String ("korva:StateString> \"");
+        const auto at = fresh_text.indexOf (marker);
+        juce::MemoryBlock decoded;
+        if (at >= 0
+            && decoded.fromBase64Encoding (fresh_text.substring (at + marker.length()).upToFirstOccurrenceOf ("\"", false, false)))
+            carries_blob = decoded.toString().contains (expected_start);
+    }
+    EXPECT_TRUE (carries_blob) << fresh_text.substring (0, 2000);
 
     auto* scale = parameter_named ("Scale");
     ASSERT_NE (scale, nullptr);
@@ -216,11 +257,12 @@ void write_png (const juce::Image& picture, const juce::String& name)
     juce::PNGImageFormat().writeImageToStream (picture, out);
 }
 
-/** How the editor's picture looks: the tube face is lit (red dominant) over
-    much of it, and it is not one flat colour. */
+/** How the editor's picture looks: the teal tube face is lit over much of
+    it, the trace is drawn bright, and it is not one flat colour. */
 struct picture_summary
 {
-    double reddish_share = 0.0;
+    double face_share = 0.0;
+    double bright_share = 0.0;
     int distinct_colours = 0;
 };
 
@@ -228,16 +270,18 @@ picture_summary summarise (const juce::Image& picture)
 {
     picture_summary s;
     std::set<juce::uint32> colours;
-    int reddish = 0, total = 0;
+    int face = 0, bright = 0, total = 0;
     for (int y = 0; y < picture.getHeight(); y += 2)
         for (int x = 0; x < picture.getWidth(); x += 2)
         {
             const auto c = picture.getPixelAt (x, y);
             colours.insert (c.getARGB());
-            reddish += c.getRed() > 20 && c.getRed() >= c.getBlue();
+            face += c.getBlue() > 60 && c.getBlue() > c.getRed() + 30;
+            bright += c.getGreen() > 180 && c.getBlue() > 180;
             ++total;
         }
-    s.reddish_share = total > 0 ? (double) reddish / total : 0.0;
+    s.face_share = total > 0 ? (double) face / total : 0.0;
+    s.bright_share = total > 0 ? (double) bright / total : 0.0;
     s.distinct_colours = (int) colours.size();
     return s;
 }
@@ -288,7 +332,8 @@ TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
             ASSERT_TRUE (picture.isValid());
             write_png (picture, "juce-host-editor-" + format.toLowerCase() + "-" + juce::String (round) + ".png");
             const auto summary = summarise (picture);
-            EXPECT_GT (summary.reddish_share, 0.3) << "the tube face is not drawn";
+            EXPECT_GT (summary.face_share, 0.5) << "the tube face is not drawn";
+            EXPECT_GT (summary.bright_share, 0.01) << "no bright trace";
             EXPECT_GT (summary.distinct_colours, 50) << "the picture is flat";
             window.clearContentComponent();
         }
@@ -298,6 +343,7 @@ TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P (Formats, KorvaHosted,
-                          testing::Values (format_case { "VST3", KORVA_VST3_PATH }, format_case { "LV2", KORVA_LV2_PATH }),
+                          testing::Values (format_case { "VST3", KORVA_VST3_PATH, KORVA_VST3_PATH },
+                                          format_case { "LV2", KORVA_LV2_PATH, KORVA_LV2_URI }),
                           [] (const auto& info) { return std::string (info.param.format_name); });
 } // namespace
