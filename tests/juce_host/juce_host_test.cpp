@@ -218,6 +218,13 @@ TEST_P (KorvaHosted, StateRoundTripRestoresTheValues)
     ASSERT_NEAR (scale->getValue(), 0.75f, 1e-4f);
 
     plugin->setStateInformation (fresh.getData(), (int) fresh.getSize());
+    // An LV2 plug-in tells its host the loaded values in its next run.
+    plugin->prepareToPlay (48000.0, 512);
+    juce::AudioBuffer<float> buffer (2, 512);
+    juce::MidiBuffer midi;
+    buffer.clear();
+    plugin->processBlock (buffer, midi);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
     EXPECT_NEAR (scale->getValue(), 0.0f, 1e-4f);
 
     juce::MemoryBlock again;
