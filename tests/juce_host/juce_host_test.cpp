@@ -222,9 +222,12 @@ TEST_P (KorvaHosted, StateRoundTripRestoresTheValues)
     plugin->prepareToPlay (48000.0, 512);
     juce::AudioBuffer<float> buffer (2, 512);
     juce::MidiBuffer midi;
-    buffer.clear();
-    plugin->processBlock (buffer, midi);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    for (int block = 0; block < 4; ++block)
+    {
+        buffer.clear();
+        plugin->processBlock (buffer, midi);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    }
     EXPECT_NEAR (scale->getValue(), 0.0f, 1e-4f);
 
     juce::MemoryBlock again;
