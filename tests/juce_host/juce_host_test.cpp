@@ -212,23 +212,32 @@ TEST_P (KorvaHosted, StateRoundTripRestoresTheValues)
     }
     EXPECT_TRUE (carries_blob) << fresh_text.substring (0, 2000);
 
+    // Parameter changes travel between an LV2 host and its plug-in with
+    // the audio, in the runs of the plug-in: a few blocks carry them.
+    plugin->prepareToPlay (48000.0, 512);
+    const auto run_a_few_blocks = [this] {
+        juce::AudioBuffer<float> buffer (2, 512);
+        juce::MidiBuffer midi;
+        for (int block = 0; block < 4; ++block)
+        {
+            buffer.clear();
+            plugin->processBlock (buffer, midi);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        }
+    };
+
     auto* scale = parameter_named ("Scale");
     ASSERT_NE (scale, nullptr);
     scale->setValueNotifyingHost (0.75f);
+    run_a_few_blocks();
     ASSERT_NEAR (scale->getValue(), 0.75f, 1e-4f);
+    juce::MemoryBlock changed;
+    plugin->getStateInformation (changed);
+    ASSERT_NE (changed, fresh) << "the plug-in did not take the host's value";
 
     plugin->setStateInformation (fresh.getData(), (int) fresh.getSize());
-    // An LV2 plug-in tells its host the loaded values in its next run.
-    plugin->prepareToPlay (48000.0, 512);
-    juce::AudioBuffer<float> buffer (2, 512);
-    juce::MidiBuffer midi;
-    for (int block = 0; block < 4; ++block)
-    {
-        buffer.clear();
-        plugin->processBlock (buffer, midi);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-    }
-    EXPECT_NEAR (scale->getValue(), 0.0f, 1e-4f);
+    run_a_few_blocks();
+    EXPECT_NEAR (scale->getValue(), 0.0f, 1e-4f) << "the host was not told the loaded value";
 
     juce::MemoryBlock again;
     plugin->getStateInformation (again);
