@@ -319,6 +319,19 @@ public:
     }
 };
 
+/** JUCE's LV2 hosting on Linux embeds the plug-in's window in a holder
+    window of its own that it never sizes: the holder stays 1 x 1 pixel and
+    clips the editor away, whatever the plug-in does. Real LV2 hosts give
+    the plug-in their own window to draw in; this host sizes the holder (the
+    one other window on its desktop) to the editor, as they would. */
+void size_the_lv2_holder (const juce::Component& host_window, const juce::Component& editor)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* c = desktop.getComponent (i); c != &host_window && c->getWidth() < 10)
+            c->setSize (editor.getWidth(), editor.getHeight());
+}
+
 TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
 {
     plugin->enableAllBuses();
@@ -334,6 +347,11 @@ TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
         EXPECT_GT (editor->getHeight(), 100);
         {
             editor_window window (editor.get());
+            if (format == "LV2")
+            {
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+                size_the_lv2_holder (window, *editor);
+            }
             // Audio keeps coming while the editor draws.
             juce::AudioBuffer<float> buffer (2, 512);
             juce::MidiBuffer midi;
