@@ -1,13 +1,16 @@
 // Korva.vst3 and Korva.lv2 as a host on JUCE's hosting classes sees them:
 // identity, parameters and their texts, programs, audio passing through and
 // the state round trip, and the editor in a window of the host, drawing the
-// scope, closed and opened again. Every test runs once per format.
+// scope and opening its settings window at a click, closed and opened again.
+// Every test runs once per format.
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include "clap/x_pointer.h"
 
 #include <cmath>
 #include <memory>
@@ -372,6 +375,32 @@ TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
             EXPECT_GT (summary.face_share, 0.5) << "the tube face is not drawn";
             EXPECT_GT (summary.bright_share, 0.01) << "no bright trace";
             EXPECT_GT (summary.distinct_colours, 50) << "the picture is flat";
+
+            // A click with the display's real pointer on the scope opens the
+            // plug-in's settings window; a second one closes it again.
+            x_pointer pointer;
+            ASSERT_TRUE (pointer.ok()) << "the test display offers XTest";
+            const auto at = content->getScreenPosition() + juce::Point<int> (12, 12);
+            const auto click = [&] {
+                pointer.move_to (at.x, at.y);
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+                pointer.press();
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+                pointer.release();
+            };
+            const auto settings_shown_within = [&] (bool shown) {
+                for (int i = 0; i < 40; ++i)
+                {
+                    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+                    if (pointer.find_window ("Korva Settings").has_value() == shown)
+                        return true;
+                }
+                return false;
+            };
+            click();
+            EXPECT_TRUE (settings_shown_within (true)) << "a click on the scope showed no settings window";
+            click();
+            EXPECT_TRUE (settings_shown_within (false)) << "a second click left the settings window open";
             window.clearContentComponent();
         }
         editor.reset();
