@@ -178,6 +178,33 @@ TEST_P (KorvaHosted, PassesStereoAudioThroughUnchanged)
     }
 }
 
+TEST_P (KorvaHosted, MonoTrackWhereTheFormatOffersIt)
+{
+    // VST3 hosts may ask for a mono layout on a mono track; an LV2 plug-in's
+    // ports are fixed in its ttl files, stereo, and its hosts feed a mono
+    // track into both.
+    const bool vst3 = GetParam().format_name == juce::String ("VST3");
+    const juce::AudioProcessor::BusesLayout mono { { juce::AudioChannelSet::mono() }, { juce::AudioChannelSet::mono() } };
+    ASSERT_EQ (plugin->setBusesLayout (mono), vst3);
+    if (! vst3)
+        return;
+
+    plugin->prepareToPlay (48000.0, 512);
+    ASSERT_EQ (plugin->getTotalNumInputChannels(), 1);
+    ASSERT_EQ (plugin->getTotalNumOutputChannels(), 1);
+    juce::AudioBuffer<float> buffer (1, 512), expected (1, 512);
+    juce::MidiBuffer midi;
+    for (int block = 0; block < 4; ++block)
+    {
+        for (int i = 0; i < 512; ++i)
+            expected.setSample (0, i, 0.5f * std::sin (0.02f * (float) (block * 512 + i)));
+        buffer.makeCopyOf (expected);
+        plugin->processBlock (buffer, midi);
+        for (int i = 0; i < 512; ++i)
+            ASSERT_EQ (buffer.getSample (0, i), expected.getSample (0, i)) << "block " << block << " sample " << i;
+    }
+}
+
 TEST_P (KorvaHosted, StateRoundTripRestoresTheValues)
 {
     juce::MemoryBlock fresh;
