@@ -1,8 +1,9 @@
 # Korva: `make run` starts the standalone program, `make test` runs every test.
 # Both install what is missing first (Debian 12, as root).
 # `make install` installs the program, its desktop entry and icon under PREFIX
-# (default /usr/local) and Korva.clap in /usr/lib/clap; `make install-user`
-# installs for the current user under ~/.local, with Korva.clap in ~/.clap.
+# (default /usr/local) and Korva.clap, Korva.lv2 and Korva.vst3 in /usr/lib/clap,
+# /usr/lib/lv2 and /usr/lib/vst3; `make install-user` installs for the current
+# user under ~/.local, with the plug-ins in ~/.clap, ~/.lv2 and ~/.vst3.
 # `make tsan` builds everything, JUCE included, with ThreadSanitizer in its
 # own folder and runs the unit and OpenGL tests there; `make test` runs those
 # too, after the tests of the normal build, and ends with the count of both.

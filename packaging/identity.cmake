@@ -6,6 +6,9 @@ set(KORVA_VERSION "1.0.0")
 set(KORVA_CLAP_ID "com.quillfen.Korva")
 set(KORVA_DESCRIPTION "Cool oscilloscope.")
 set(KORVA_WEB_PAGE "https://quillfen.net")
+# The LV2 plug-in's URI, under the maker's web address; hosts keep it in
+# their projects, so it never changes.
+set(KORVA_LV2_URI "${KORVA_WEB_PAGE}/plugins/korva")
 set(KORVA_SUPPORT_EMAIL "support@quillfen.net" CACHE STRING "Address that shader error reports ask the user to write to")
 
 # The categories a CLAP host lists the plug-in under, in this order.

@@ -1,0 +1,442 @@
+// Korva.vst3 and Korva.lv2 as a host on JUCE's hosting classes sees them:
+// identity, parameters and their texts, programs, audio passing through and
+// the state round trip, and the editor in a window of the host, drawing the
+// scope and opening its settings window at a click, closed and opened again.
+// Every test runs once per format.
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "clap/x_pointer.h"
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string_view>
+
+namespace
+{
+struct format_case
+{
+    const char* format_name;
+    const char* bundle;
+    /** What a scan finds and the host asks the format for: the bundle's
+        path, or the LV2 URI. */
+    const char* identifier;
+};
+
+std::ostream& operator<< (std::ostream& out, const format_case& c) { return out << c.format_name; }
+
+class KorvaHosted : public testing::TestWithParam<format_case>
+{
+protected:
+    void SetUp() override
+    {
+        formats.addDefaultFormats();
+        juce::AudioPluginFormat* format = nullptr;
+        for (auto* f : formats.getFormats())
+            if (f->getName() == GetParam().format_name)
+                format = f;
+        ASSERT_NE (format, nullptr) << "this host has no " << GetParam().format_name << " hosting";
+
+        // A scan of the build's folder, as a host scans its plug-in folders.
+        const juce::FileSearchPath folder (juce::File (GetParam().bundle).getParentDirectory().getFullPathName());
+        const auto scanned = format->searchPathsForPlugins (folder, true, false);
+        ASSERT_TRUE (scanned.contains (GetParam().identifier)) << scanned.joinIntoString (", ");
+
+        juce::OwnedArray<juce::PluginDescription> found;
+        format->findAllTypesForFile (found, GetParam().identifier);
+        ASSERT_EQ (found.size(), 1) << "plug-ins found for " << GetParam().identifier;
+        description = *found[0];
+
+        juce::String error;
+        plugin = formats.createPluginInstance (description, 48000.0, 512, error);
+        ASSERT_NE (plugin, nullptr) << error;
+    }
+
+    void TearDown() override
+    {
+        if (plugin != nullptr)
+            plugin->releaseResources();
+        plugin.reset();
+    }
+
+    juce::AudioProcessorParameter* parameter_named (const juce::String& name) const
+    {
+        for (auto* p : plugin->getParameters())
+            if (p->getName (100) == name)
+                return p;
+        return nullptr;
+    }
+
+    /** The parameters a host shows the user, without a bypass the wrapper may add. */
+    juce::StringArray parameter_names() const
+    {
+        juce::StringArray names;
+        for (auto* p : plugin->getParameters())
+            if (! p->getName (100).equalsIgnoreCase ("bypass"))
+                names.add (p->getName (100));
+        return names;
+    }
+
+    juce::AudioPluginFormatManager formats;
+    juce::PluginDescription description;
+    std::unique_ptr<juce::AudioPluginInstance> plugin;
+};
+
+TEST_P (KorvaHosted, DescriptionCarriesKorvasIdentity)
+{
+    EXPECT_EQ (description.name, "Korva");
+    EXPECT_EQ (description.manufacturerName, "quillfen");
+    EXPECT_FALSE (description.isInstrument);
+    EXPECT_EQ (plugin->getName(), "Korva");
+    EXPECT_TRUE (plugin->hasEditor());
+    EXPECT_FALSE (plugin->acceptsMidi());
+    EXPECT_FALSE (plugin->producesMidi());
+    EXPECT_EQ (plugin->getTailLengthSeconds(), 0.0);
+    if (GetParam().format_name == juce::String ("LV2"))
+        EXPECT_EQ (description.fileOrIdentifier, "https://quillfen.net/plugins/korva");
+}
+
+TEST_P (KorvaHosted, ParametersAreTheTenWithTheirTexts)
+{
+    // VST3 hosts change programs through a parameter of their own, last;
+    // JUCE's LV2 hosting lists the parameters sorted by their URIs.
+    const bool vst3 = GetParam().format_name == juce::String ("VST3");
+    auto names = parameter_names();
+    if (! vst3)
+        names.sort (false);
+    EXPECT_EQ (names.joinIntoString (","), vst3 ? "XY,Time,Time XY,Scale,Hold,Sync,Grid,Hue,Saturation,Value,Program"
+                                                : "Grid,Hold,Hue,Saturation,Scale,Sync,Time,Time XY,Value,XY");
+
+    struct text_row
+    {
+        const char* name;
+        float value;
+        const char* text;
+    };
+    const text_row rows[] = {
+        { "Time", 0.0f, "0.42ms" }, { "Time", 1.0f, "2000ms" }, { "Scale", 0.5f, "20dB" },
+        { "Scale", 0.0f, "0dB" },   { "XY", 1.0f, "On" },       { "XY", 0.0f, "Off" },
+    };
+    // LV2 carries no value texts: its hosts show the numbers.
+    for (const auto& row : rows)
+    {
+        if (! vst3)
+            break;
+        auto* p = parameter_named (row.name);
+        ASSERT_NE (p, nullptr) << row.name;
+        EXPECT_EQ (p->getText (row.value, 100), row.text) << row.name << " at " << row.value;
+    }
+
+    // Defaults as the processor gives them.
+    EXPECT_NEAR (parameter_named ("Time")->getValue(), 0.4f, 1e-4f);
+    EXPECT_NEAR (parameter_named ("Hue")->getValue(), 0.54f, 1e-4f);
+    EXPECT_EQ (parameter_named ("Sync")->getValue(), 1.0f);
+}
+
+TEST_P (KorvaHosted, OffersTheTwentyPrograms)
+{
+    ASSERT_EQ (plugin->getNumPrograms(), 20);
+    // LV2 hosts list the presets in an order of their own.
+    juce::StringArray names, expected { "Default" };
+    for (int k = 0; k < 20; ++k)
+        names.add (plugin->getProgramName (k));
+    for (int k = 1; k < 20; ++k)
+        expected.add ("Program " + juce::String (k));
+    if (GetParam().format_name == juce::String ("LV2"))
+    {
+        names.sort (true);
+        expected.sort (true);
+    }
+    EXPECT_EQ (names.joinIntoString (","), expected.joinIntoString (","));
+}
+
+TEST_P (KorvaHosted, PassesStereoAudioThroughUnchanged)
+{
+    plugin->enableAllBuses();
+    plugin->prepareToPlay (48000.0, 512);
+    ASSERT_EQ (plugin->getTotalNumInputChannels(), 2);
+    ASSERT_EQ (plugin->getTotalNumOutputChannels(), 2);
+
+    juce::AudioBuffer<float> buffer (2, 512), expected (2, 512);
+    juce::MidiBuffer midi;
+    for (int block = 0; block < 8; ++block)
+    {
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < 512; ++i)
+                expected.setSample (ch, i, 0.5f * std::sin (0.01f * (float) (block * 512 + i) * (float) (ch + 1)));
+        buffer.makeCopyOf (expected);
+        plugin->processBlock (buffer, midi);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < 512; ++i)
+                ASSERT_EQ (buffer.getSample (ch, i), expected.getSample (ch, i))
+                    << "block " << block << " channel " << ch << " sample " << i;
+    }
+}
+
+TEST_P (KorvaHosted, MonoTrackWhereTheFormatOffersIt)
+{
+    // VST3 hosts may ask for a mono layout on a mono track; an LV2 plug-in's
+    // ports are fixed in its ttl files, stereo, and its hosts feed a mono
+    // track into both.
+    const bool vst3 = GetParam().format_name == juce::String ("VST3");
+    const juce::AudioProcessor::BusesLayout mono { { juce::AudioChannelSet::mono() }, { juce::AudioChannelSet::mono() } };
+    ASSERT_EQ (plugin->setBusesLayout (mono), vst3);
+    if (! vst3)
+        return;
+
+    plugin->prepareToPlay (48000.0, 512);
+    ASSERT_EQ (plugin->getTotalNumInputChannels(), 1);
+    ASSERT_EQ (plugin->getTotalNumOutputChannels(), 1);
+    juce::AudioBuffer<float> buffer (1, 512), expected (1, 512);
+    juce::MidiBuffer midi;
+    for (int block = 0; block < 4; ++block)
+    {
+        for (int i = 0; i < 512; ++i)
+            expected.setSample (0, i, 0.5f * std::sin (0.02f * (float) (block * 512 + i)));
+        buffer.makeCopyOf (expected);
+        plugin->processBlock (buffer, midi);
+        for (int i = 0; i < 512; ++i)
+            ASSERT_EQ (buffer.getSample (0, i), expected.getSample (0, i)) << "block " << block << " sample " << i;
+    }
+}
+
+TEST_P (KorvaHosted, StateRoundTripRestoresTheValues)
+{
+    juce::MemoryBlock fresh;
+    plugin->getStateInformation (fresh);
+    ASSERT_GT (fresh.getSize(), 0u);
+
+    // The processor's own blob travels inside what the host keeps.
+    const juce::String fresh_text = fresh.toString();
+    const juce::String expected_start = "1\n400\n-999\n-999\n0\n0\nDefault\n1,0,0.4,0.4,0,0,1,1,0.54,0.9,0.65,\n";
+    bool carries_blob = fresh_text.contains (expected_start);
+    if (! carries_blob)
+    {
+        // Hosts that wrap the state in XML keep it as base64.
+        // (after a binary header of the host's own).
+        const auto xml_start = (int) std::string_view ((const char*) fresh.getData(), fresh.getSize()).find ('<');
+        if (auto xml = juce::parseXML (juce::String::fromUTF8 ((const char*) fresh.getData() + juce::jmax (0, xml_start),
+                                                              (int) fresh.getSize() - juce::jmax (0, xml_start))))
+            for (auto* e : xml->getChildIterator())
+            {
+                juce::MemoryBlock decoded;
+                if (decoded.fromBase64Encoding (e->getAllSubText().trim())
+                    && decoded.toString().contains (expected_start))
+                    carries_blob = true;
+            }
+    }
+    if (! carries_blob)
+    {
+        // An LV2 host keeps it as a string in the saved preset.
+        const auto marker = juce::String ("korva:StateString> \"");
+        const auto at = fresh_text.indexOf (marker);
+        juce::MemoryBlock decoded;
+        if (at >= 0
+            && decoded.fromBase64Encoding (fresh_text.substring (at + marker.length()).upToFirstOccurrenceOf ("\"", false, false)))
+            carries_blob = decoded.toString().contains (expected_start);
+    }
+    EXPECT_TRUE (carries_blob) << fresh_text.substring (0, 2000);
+
+    // Parameter changes travel between an LV2 host and its plug-in with
+    // the audio, in the runs of the plug-in: a few blocks carry them.
+    plugin->prepareToPlay (48000.0, 512);
+    const auto run_a_few_blocks = [this] {
+        juce::AudioBuffer<float> buffer (2, 512);
+        juce::MidiBuffer midi;
+        for (int block = 0; block < 4; ++block)
+        {
+            buffer.clear();
+            plugin->processBlock (buffer, midi);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        }
+    };
+
+    auto* scale = parameter_named ("Scale");
+    ASSERT_NE (scale, nullptr);
+    scale->setValueNotifyingHost (0.75f);
+    run_a_few_blocks();
+    ASSERT_NEAR (scale->getValue(), 0.75f, 1e-4f);
+    juce::MemoryBlock changed;
+    plugin->getStateInformation (changed);
+    ASSERT_NE (changed, fresh) << "the plug-in did not take the host's value";
+
+    plugin->setStateInformation (fresh.getData(), (int) fresh.getSize());
+    run_a_few_blocks();
+    EXPECT_NEAR (scale->getValue(), 0.0f, 1e-4f) << "the host was not told the loaded value";
+
+    juce::MemoryBlock again;
+    plugin->getStateInformation (again);
+    EXPECT_EQ (again, fresh);
+}
+
+/** The pixels of a window as seen on the screen, as 0xRRGGBB row by row. */
+juce::Image picture_of (juce::Component& window)
+{
+    juce::Image picture;
+    auto* peer = window.getPeer();
+    Display* display = XOpenDisplay (nullptr);
+    if (peer == nullptr || display == nullptr)
+        return picture;
+    const auto w = window.getWidth(), h = window.getHeight();
+    XSync (display, False);
+    if (XImage* image = XGetImage (display, (Window) (juce::pointer_sized_uint) peer->getNativeHandle(), 0, 0,
+                                   (unsigned) w, (unsigned) h, AllPlanes, ZPixmap))
+    {
+        picture = juce::Image (juce::Image::RGB, w, h, false);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                picture.setPixelAt (x, y, juce::Colour ((juce::uint32) XGetPixel (image, x, y) | 0xff000000u));
+        XDestroyImage (image);
+    }
+    XCloseDisplay (display);
+    return picture;
+}
+
+void write_png (const juce::Image& picture, const juce::String& name)
+{
+    auto file = juce::File (KORVA_TEST_OUTPUT_DIR).getChildFile (name);
+    file.getParentDirectory().createDirectory();
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat().writeImageToStream (picture, out);
+}
+
+/** How the editor's picture looks: the teal tube face is lit over much of
+    it, the trace is drawn bright, and it is not one flat colour. */
+struct picture_summary
+{
+    double face_share = 0.0;
+    double bright_share = 0.0;
+    int distinct_colours = 0;
+};
+
+picture_summary summarise (const juce::Image& picture)
+{
+    picture_summary s;
+    std::set<juce::uint32> colours;
+    int face = 0, bright = 0, total = 0;
+    for (int y = 0; y < picture.getHeight(); y += 2)
+        for (int x = 0; x < picture.getWidth(); x += 2)
+        {
+            const auto c = picture.getPixelAt (x, y);
+            colours.insert (c.getARGB());
+            face += c.getBlue() > 60 && c.getBlue() > c.getRed() + 30;
+            bright += c.getGreen() > 180 && c.getBlue() > 180;
+            ++total;
+        }
+    s.face_share = total > 0 ? (double) face / total : 0.0;
+    s.bright_share = total > 0 ? (double) bright / total : 0.0;
+    s.distinct_colours = (int) colours.size();
+    return s;
+}
+
+/** The host's window, holding the plug-in's editor. */
+class editor_window : public juce::DocumentWindow
+{
+public:
+    explicit editor_window (juce::AudioProcessorEditor* editor)
+        : DocumentWindow ("Korva under test", juce::Colours::blue, 0, true)
+    {
+        setUsingNativeTitleBar (true);
+        setContentNonOwned (editor, true);
+        setTopLeftPosition (0, 0);
+        setVisible (true);
+    }
+};
+
+/** JUCE's LV2 hosting on Linux embeds the plug-in's window in a holder
+    window of its own that it never sizes: the holder stays 1 x 1 pixel and
+    clips the editor away, whatever the plug-in does. Real LV2 hosts give
+    the plug-in their own window to draw in; this host sizes the holder (the
+    one other window on its desktop) to the editor, as they would. */
+void size_the_lv2_holder (const juce::Component& host_window, const juce::Component& editor)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* c = desktop.getComponent (i); c != &host_window && c->getWidth() < 10)
+            c->setSize (editor.getWidth(), editor.getHeight());
+}
+
+TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
+{
+    plugin->enableAllBuses();
+    plugin->prepareToPlay (48000.0, 512);
+    const juce::String format = GetParam().format_name;
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE ("round " + std::to_string (round));
+        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        EXPECT_GT (editor->getWidth(), 100);
+        EXPECT_GT (editor->getHeight(), 100);
+        {
+            editor_window window (editor.get());
+            if (format == "LV2")
+            {
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+                size_the_lv2_holder (window, *editor);
+            }
+            // Audio keeps coming while the editor draws.
+            juce::AudioBuffer<float> buffer (2, 512);
+            juce::MidiBuffer midi;
+            for (int tick = 0; tick < 40; ++tick)
+            {
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int i = 0; i < 512; ++i)
+                        buffer.setSample (ch, i, 0.8f * std::sin (0.05f * (float) (tick * 512 + i)));
+                plugin->processBlock (buffer, midi);
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (25);
+            }
+            auto* content = window.getContentComponent();
+            ASSERT_NE (content, nullptr);
+            const auto picture = picture_of (window).getClippedImage (content->getBoundsInParent());
+            ASSERT_TRUE (picture.isValid());
+            write_png (picture, "juce-host-editor-" + format.toLowerCase() + "-" + juce::String (round) + ".png");
+            const auto summary = summarise (picture);
+            EXPECT_GT (summary.face_share, 0.5) << "the tube face is not drawn";
+            EXPECT_GT (summary.bright_share, 0.01) << "no bright trace";
+            EXPECT_GT (summary.distinct_colours, 50) << "the picture is flat";
+
+            // A click with the display's real pointer on the scope opens the
+            // plug-in's settings window; a second one closes it again.
+            x_pointer pointer;
+            ASSERT_TRUE (pointer.ok()) << "the test display offers XTest";
+            const auto at = content->getScreenPosition() + juce::Point<int> (12, 12);
+            const auto click = [&] {
+                pointer.move_to (at.x, at.y);
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+                pointer.press();
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+                pointer.release();
+            };
+            const auto settings_shown_within = [&] (bool shown) {
+                for (int i = 0; i < 40; ++i)
+                {
+                    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+                    if (pointer.find_window ("Korva Settings").has_value() == shown)
+                        return true;
+                }
+                return false;
+            };
+            click();
+            EXPECT_TRUE (settings_shown_within (true)) << "a click on the scope showed no settings window";
+            click();
+            EXPECT_TRUE (settings_shown_within (false)) << "a second click left the settings window open";
+            window.clearContentComponent();
+        }
+        editor.reset();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Formats, KorvaHosted,
+                          testing::Values (format_case { "VST3", KORVA_VST3_PATH, KORVA_VST3_PATH },
+                                          format_case { "LV2", KORVA_LV2_PATH, KORVA_LV2_URI }),
+                          [] (const auto& info) { return std::string (info.param.format_name); });
+} // namespace
