@@ -237,10 +237,10 @@ void capture_store::write (const float* const* input, int num_samples, float lim
     int p = write_position.load (std::memory_order_relaxed);
     float fill = fill_count;
 
-    // Long slots, or many channels: the block goes in pieces of up to `piece` samples. For each piece the
-    // condition is asked first, in the order of the samples (and once more
-    // for every slot that a sample finishes), and the piece is cut into
-    // parts, one per slot it touches. Then every channel sums its parts in
+    // Long slots, or many channels: the block goes in pieces of up to
+    // `piece` samples. For each piece the condition is asked first, in the
+    // order of the samples (and once more for every slot that a sample
+    // finishes), and the piece is cut into parts, one per slot it touches. Then every channel sums its parts in
     // registers and stores each slot once: finished, or, for the open slot,
     // its partial sum, which the next piece or block reads back. Last, each
     // finished slot is published in order: mark, then position, then flag.
