@@ -124,15 +124,15 @@ constexpr float count_ceiling = 16777216.0f;
 /** How many more samples the open slot takes before it is finished when
     `fill` samples are in it, counting in float as the slot always has; a
     limit that the count can never reach (NaN, beyond the ceiling) gives `never`. */
-constexpr long never = 1L << 40;
-inline long samples_to_finish (float fill, float limit)
+constexpr std::int64_t never = std::int64_t { 1 } << 40;
+inline std::int64_t samples_to_finish (float fill, float limit)
 {
     if (fill + 1.0f >= limit)
         return 1;
     if (! (limit <= count_ceiling))
         return never;
     const double gap = (double) limit - (double) fill; // exact: both are below 2^24 here
-    const long whole = (long) gap;
+    const auto whole = (std::int64_t) gap;
     return whole < gap ? whole + 1 : whole;
 }
 
@@ -150,7 +150,7 @@ enum : unsigned { plain = 1, squares = 2, mixed = 3 };
 
 /** Slots of up to this many samples go one after the other, each summed as it
     comes; longer ones are summed side by side. */
-constexpr long short_slot = 16;
+constexpr std::int64_t short_slot = 16;
 
 /** Up to this many consecutive slots are summed side by side. */
 constexpr int lanes = 4;
@@ -261,8 +261,8 @@ void capture_store::write (const float* const* input, int num_samples, float lim
         int s = 0;
         while (s < n && parts < length)
         {
-            const long run = samples_to_finish (fill, limit);
-            const int end = (int) std::min<long> (n, s + run);
+            const std::int64_t run = samples_to_finish (fill, limit);
+            const int end = (int) std::min<std::int64_t> (n, s + run);
             std::uint8_t kind = 0;
             const int first = s;
             for (; s < end; ++s)
@@ -403,8 +403,8 @@ void capture_store::write_short_slots (const float* const* input, int num_sample
     if (fill != 0.0f)
     {
         // The slot left open by the last block.
-        const long run = samples_to_finish (fill, limit);
-        const int end = (int) std::min<long> (num_samples, run);
+        const std::int64_t run = samples_to_finish (fill, limit);
+        const int end = (int) std::min<std::int64_t> (num_samples, run);
         add (0, end);
         i = end;
         if (end != run)
