@@ -7,6 +7,8 @@
 # `make tsan` builds everything, JUCE included, with ThreadSanitizer in its
 # own folder and runs the unit and OpenGL tests there; `make test` runs those
 # too, after the tests of the normal build, and ends with the count of both.
+# `make bench` runs the benchmarks under bench/, the last one Korva's LV2
+# plug-in beside LSP's stereo oscilloscope in lv2bench.
 # `make windows` cross-builds Korva.exe and Korva.clap for 64-bit Windows in
 # build-windows (libpng and libjpeg built first from Debian's sources);
 # `make test` builds them too and tests them under wine.
@@ -66,6 +68,7 @@ install-user: build
 bench: build
 	$(BUILD_DIR)/bench/korva_bench
 	tests/support/with-xvfb $(BUILD_DIR)/bench/korva_frame_bench
+	bench/lv2-side-by-side $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(TSAN_DIR) $(WINDOWS_DIR)
