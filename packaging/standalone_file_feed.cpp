@@ -30,8 +30,8 @@ std::unique_ptr<playback::file_player> standalone_file_feed::set_player (std::un
 void standalone_file_feed::prepare (double sample_rate, int max_block)
 {
     block = juce::jmax (1, max_block);
-    file_block.setSize (max_channels, block);
-    processor_block.setSize (max_channels, block);
+    file_block.setSize (max_channels, block, false, true);
+    processor_block.setSize (max_channels, block, false, true);
     no_midi.ensureSize (16);
     rate.store (sample_rate);
     if (processor != nullptr)
@@ -52,15 +52,19 @@ void standalone_file_feed::process (const float* const* inputs, int input_count,
 void standalone_file_feed::process_piece (const float* const* inputs, int input_count, float* const* outputs,
                                           int output_count, int offset, int frames)
 {
-    auto* player = current_player.get();
+    using ops = juce::FloatVectorOperations;
+    auto* active = current_player.get();
+    float* const* from_file = file_block.getArrayOfWritePointers();
+    float* const* to_processor = processor_block.getArrayOfWritePointers();
+
     int channels = 0;
-    if (player != nullptr)
+    if (active != nullptr)
     {
         // Files with more channels are refused when they open.
-        channels = juce::jmin (player->channels(), max_channels);
-        player->render (file_block.getArrayOfWritePointers(), frames);
+        channels = juce::jmin (active->channels(), max_channels);
+        active->render (from_file, frames);
         for (int c = 0; c < channels; ++c)
-            processor_block.copyFrom (c, 0, file_block, c, 0, frames);
+            ops::copy (to_processor[c], from_file[c], frames);
     }
     else
     {
@@ -68,15 +72,15 @@ void standalone_file_feed::process_piece (const float* const* inputs, int input_
         for (int c = 0; c < channels; ++c)
         {
             if (c < input_count && inputs[c] != nullptr)
-                processor_block.copyFrom (c, 0, inputs[c] + offset, frames);
+                ops::copy (to_processor[c], inputs[c] + offset, frames);
             else
-                processor_block.clear (c, 0, frames);
+                ops::clear (to_processor[c], frames);
         }
     }
 
     if (processor != nullptr)
     {
-        juce::AudioBuffer<float> view (processor_block.getArrayOfWritePointers(), channels, frames);
+        juce::AudioBuffer<float> view (to_processor, channels, frames);
         processor->processBlock (view, no_midi);
     }
 
@@ -85,22 +89,22 @@ void standalone_file_feed::process_piece (const float* const* inputs, int input_
         if (outputs[c] == nullptr)
             continue;
         auto* out = outputs[c] + offset;
-        if (player != nullptr)
+        if (active != nullptr)
         {
             // A mono file goes to every output; other files channel by channel.
-            const int from = channels == 1 ? 0 : c;
-            if (from < channels)
-                juce::FloatVectorOperations::copy (out, file_block.getReadPointer (from), frames);
+            const int source = channels == 1 ? 0 : c;
+            if (source < channels)
+                ops::copy (out, from_file[source], frames);
             else
-                juce::FloatVectorOperations::clear (out, frames);
+                ops::clear (out, frames);
         }
         else if (processor != nullptr && c < channels)
         {
-            juce::FloatVectorOperations::copy (out, processor_block.getReadPointer (c), frames);
+            ops::copy (out, to_processor[c], frames);
         }
         else
         {
-            juce::FloatVectorOperations::clear (out, frames);
+            ops::clear (out, frames);
         }
     }
 }

@@ -34,15 +34,15 @@ std::unique_ptr<file_player> file_player::open (const std::string& path, double 
         return nullptr;
     }
 
-    std::int64_t start = 0;
+    std::int64_t first_frame = 0;
     if (from.seconds > 0.0 && file->frames() > 0)
     {
-        start = (std::int64_t) std::llround (from.seconds * file->sample_rate()) % file->frames();
-        if (! file->seek (start))
-            start = 0;
+        first_frame = (std::int64_t) std::llround (from.seconds * file->sample_rate()) % file->frames();
+        if (! file->seek (first_frame))
+            first_frame = 0;
     }
     return std::unique_ptr<file_player> (
-        new file_player (std::move (file), std::move (converter), output_rate, start, from.looping));
+        new file_player (std::move (file), std::move (converter), output_rate, first_frame, from.looping));
 }
 
 file_player::file_player (std::unique_ptr<sound_file> file_, std::unique_ptr<resampler> converter_, double output_rate,

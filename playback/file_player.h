@@ -25,14 +25,17 @@ namespace playback
 class sound_file;
 class resampler;
 
+/** Where a file starts playing, and whether it loops. */
+struct play_start
+{
+    double seconds = 0.0; // into the file
+    bool looping = false;
+};
+
 class file_player
 {
 public:
-    struct start
-    {
-        double seconds = 0.0; // into the file
-        bool looping = false;
-    };
+    using start = play_start;
 
     /** Opens the file to play at `output_rate`, paused. On failure returns
         nullptr and says why in `error`. */
