@@ -18,6 +18,18 @@ const char* const file_patterns = "*.wav;*.wave;*.aif;*.aiff;*.aifc;*.flac;*.ogg
 // at the device's rate when one starts.
 constexpr double rate_without_device = 48000.0;
 
+/** A menu item that runs its action; items without an id cannot be chosen. */
+void add_item (juce::PopupMenu& menu, int id, const juce::String& text, bool enabled, bool ticked,
+               std::function<void()> action)
+{
+    juce::PopupMenu::Item item (text);
+    item.itemID = id;
+    item.isEnabled = enabled;
+    item.isTicked = ticked;
+    item.action = std::move (action);
+    menu.addItem (std::move (item));
+}
+
 class file_playback : public standalone_playback, private juce::ChangeListener
 {
 public:
@@ -75,15 +87,16 @@ public:
     void add_menu_items (juce::PopupMenu& menu) override
     {
         auto* player = feed.player();
-        menu.addItem ("Open audio file...", [this] { choose_file(); });
-        menu.addItem (player != nullptr && player->playing() && ! player->finished() ? "Pause" : "Play",
-                      player != nullptr, false, [this] { toggle_pause(); });
-        menu.addItem ("Loop", true, looping, [this] {
+        add_item (menu, first_menu_id, "Open audio file...", true, false, [this] { choose_file(); });
+        add_item (menu, first_menu_id + 1,
+                  player != nullptr && player->playing() && ! player->finished() ? "Pause" : "Play",
+                  player != nullptr, false, [this] { toggle_pause(); });
+        add_item (menu, first_menu_id + 2, "Loop", true, looping, [this] {
             looping = ! looping;
             if (auto* p = feed.player())
                 p->set_looping (looping);
         });
-        menu.addItem ("Back to audio input", player != nullptr, false, [this] {
+        add_item (menu, first_menu_id + 3, "Back to audio input", player != nullptr, false, [this] {
             current = juce::File();
             feed.set_player (nullptr);
         });

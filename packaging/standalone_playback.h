@@ -28,7 +28,9 @@ public:
     virtual void open (const juce::File& file) = 0;
     /** Space: pauses a playing file, resumes a paused one, starts a finished one again. */
     virtual void toggle_pause() = 0;
-    /** The Options menu's items for files. */
+    /** The Options menu's items for files, numbered from first_menu_id on,
+        clear of the numbers of JUCE's own items. */
+    static constexpr int first_menu_id = 100;
     virtual void add_menu_items (juce::PopupMenu& menu) = 0;
 
     /** Around the holder's making of a new processor. */

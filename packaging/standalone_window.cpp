@@ -68,6 +68,7 @@ void standalone_window::menu_result (int result)
         files->after_processor_change();
         return;
     }
-    handleMenuResult (result);
+    if (result < standalone_playback::first_menu_id)
+        handleMenuResult (result); // the file items run their own actions
 }
 } // namespace korva
