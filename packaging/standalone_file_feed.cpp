@@ -80,7 +80,8 @@ void standalone_file_feed::process_piece (const float* const* inputs, int input_
 
     if (processor != nullptr)
     {
-        juce::AudioBuffer<float> view (to_processor, channels, frames);
+        // A buffer made here would free its (empty) heap block when it goes.
+        view.setDataToReferTo (to_processor, channels, frames);
         processor->processBlock (view, no_midi);
     }
 

@@ -60,7 +60,7 @@ private:
     std::unique_ptr<playback::file_player> current_player;
     std::atomic<double> rate { 0.0 };
     int block = 0;
-    juce::AudioBuffer<float> file_block, processor_block;
+    juce::AudioBuffer<float> file_block, processor_block, view;
     juce::MidiBuffer no_midi;
 };
 } // namespace korva
