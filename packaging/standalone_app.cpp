@@ -1,17 +1,17 @@
 // The standalone program: JUCE's standalone window and holder, with Korva's
-// identity, its settings in the processor's per-user settings file, and the
-// audio input live from the first start.
+// identity, its settings in the processor's per-user settings file, the
+// audio input live from the first start, and an audio file named on the
+// command line played into the scope.
 
 #include "dorvane_dsp.h"
 #include "korva_icon_data.h"
 #include "korva_identity.h"
 #include "standalone_input_notice.h"
+#include "standalone_window.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_audio_utils/juce_audio_utils.h>
 #include <juce_gui_extra/juce_gui_extra.h>
-
-#include <juce_audio_plugin_client/Standalone/juce_StandaloneFilterWindow.h>
 
 #include <cstdio>
 
@@ -56,11 +56,10 @@ public:
             return;
         }
 
-        window = std::make_unique<juce::StandaloneFilterWindow> (
+        window = std::make_unique<standalone_window> (
             getApplicationName(),
             juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
-            properties.getUserSettings(), false, juce::String(), nullptr,
-            juce::Array<juce::StandalonePluginHolder::PluginInOuts>(), false);
+            properties.getUserSettings());
 
         // JUCE's holder mutes the input to avoid feedback; the processor already
         // silences its output, and a muted input would leave the display blind.
@@ -76,6 +75,15 @@ public:
         window->setIcon (icon);
         if (auto* peer = window->getPeer())
             peer->setIcon (icon);
+
+        // `Korva song.flac` plays the file from the start.
+        if (auto* files = window->playback())
+            for (const auto& argument : getCommandLineParameterArray())
+                if (argument.isNotEmpty() && ! argument.startsWith ("-"))
+                {
+                    files->open (juce::File::getCurrentWorkingDirectory().getChildFile (argument.unquoted()));
+                    break;
+                }
     }
 
     void shutdown() override
@@ -111,7 +119,7 @@ private:
     // Merging, like the processor's: the two write the same file, and
     // neither may drop the keys the other wrote.
     dorvane::merging_properties properties;
-    std::unique_ptr<juce::StandaloneFilterWindow> window;
+    std::unique_ptr<standalone_window> window;
     std::unique_ptr<standalone_input_notice> input_notice;
 };
 } // namespace korva
