@@ -2,6 +2,7 @@
 #include "KorvaAudioProcessorSettings.h"
 #include "parameter_text.h"
 #include "window_relations.h"
+#include "waiting_input.h"
 
 using namespace korva;
 
@@ -198,6 +199,7 @@ void KorvaAudioProcessorEditor::timerCallback()
         toggle_settings_window();
     restore_settings_window = false;
     processor->remember_settings_open (processor->settings_window != nullptr);
+    korva::pass_on_waiting_input();
 }
 
 void KorvaAudioProcessorEditor::toggle_settings_window()

@@ -3,6 +3,7 @@
 
 #include "KorvaAudioProcessorSettings.h"
 #include "settings_shaders.h"
+#include "waiting_input.h"
 
 KorvaAudioProcessorSettings::KorvaAudioProcessorSettings (KorvaAudioProcessor& p, int count, knob* knob_array)
     : juce::DocumentWindow ("Korva Settings", juce::Colours::black, juce::DocumentWindow::closeButton, false),
@@ -65,6 +66,7 @@ void KorvaAudioProcessorSettings::timerCallback()
     if (scroll_phase > 0.03f)
         track_position = true;
     timer_tick();
+    korva::pass_on_waiting_input();
 }
 
 void KorvaAudioProcessorSettings::moved()
