@@ -12,6 +12,11 @@
 # `make windows` cross-builds Korva.exe and Korva.clap for 64-bit Windows in
 # build-windows (libpng and libjpeg built first from Debian's sources);
 # `make test` builds them too and tests them under wine.
+# `make package` builds the Debian package korva_1.0.0_amd64.deb in the build
+# folder (packaging/debian); `make windows-installer` builds the Windows
+# installer Korva-1.0.0-setup.exe with NSIS in build-windows
+# (packaging/windows-installer). `make test` builds both and tests them,
+# without installing either on this machine.
 
 BUILD_DIR ?= build
 JOBS ?= 2
@@ -19,7 +24,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 TSAN_DIR ?= build-tsan
 WINDOWS_DIR ?= build-windows
 
-.PHONY: all deps configure build run test tsan tsan-build windows bench fuzz clean install install-user
+.PHONY: all deps configure build run test tsan tsan-build windows package windows-installer bench fuzz clean install install-user
 
 all: build
 
@@ -37,7 +42,7 @@ build: configure
 run: build
 	@scripts/run-standalone $(BUILD_DIR)
 
-test: build tsan-build windows
+test: build tsan-build windows package windows-installer
 	tests/support/with-xvfb scripts/run-ctest $(BUILD_DIR) $(JOBS) $(TSAN_DIR)
 
 $(TSAN_DIR)/build.ninja:
@@ -58,6 +63,12 @@ $(WINDOWS_DIR)/build.ninja: | $(WINDOWS_DIR)/image-libs/lib/.built
 
 windows: deps $(WINDOWS_DIR)/build.ninja
 	cmake --build $(WINDOWS_DIR) -j$(JOBS)
+
+package: build
+	packaging/debian/build-deb $(BUILD_DIR)
+
+windows-installer: windows
+	packaging/windows-installer/build-installer $(WINDOWS_DIR)
 
 install: build
 	cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX),)

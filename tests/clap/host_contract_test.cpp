@@ -3,6 +3,7 @@
 // itself keeps the CLAP contract.
 
 #include "clap_host.h"
+#include "korva_clap_file.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace
 {
 std::vector<std::string> plugin_files()
 {
-    std::vector<std::string> files { KORVA_CLAP_PATH };
+    std::vector<std::string> files { korva_clap_file() };
     for (auto& f : test_host::third_party_plugins())
         files.push_back (f);
     return files;

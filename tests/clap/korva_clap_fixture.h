@@ -3,6 +3,7 @@
 // it only through CLAP.
 
 #include "clap_host.h"
+#include "korva_clap_file.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ class KorvaClap : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE (module.loaded()) << KORVA_CLAP_PATH << ": " << module.error();
+        ASSERT_TRUE (module.loaded()) << korva_clap_file() << ": " << module.error();
         plugin = std::make_unique<test_host::instance> (module, host, korva_id);
         ASSERT_TRUE (*plugin);
         params = plugin->ext<clap_plugin_params> (CLAP_EXT_PARAMS);
@@ -69,7 +70,7 @@ protected:
         get()->deactivate (get());
     }
 
-    test_host::module module { KORVA_CLAP_PATH };
+    test_host::module module { korva_clap_file() };
     test_host::host host;
     std::unique_ptr<test_host::instance> plugin;
     const clap_plugin_params* params = nullptr;

@@ -229,7 +229,7 @@ TEST (KorvaClapMixedHosts, AnInstanceWithoutHostTimersLeavesAnEditorWorking)
 {
     // Some hosts scan a plug-in through a host side without timers while
     // instances with timers run: JUCE's loop then moves between threads.
-    test_host::module module (KORVA_CLAP_PATH);
+    test_host::module module (korva_clap_file());
     ASSERT_TRUE (module.loaded()) << module.error();
     host_window parent (1000, 800, magenta);
     ASSERT_TRUE (parent.ok());
@@ -274,7 +274,7 @@ struct slow_timer_result
 slow_timer_result run_with_slow_timer (bool offer_fd_support)
 {
     slow_timer_result result;
-    test_host::module module (KORVA_CLAP_PATH);
+    test_host::module module (korva_clap_file());
     EXPECT_TRUE (module.loaded()) << module.error();
     host_window parent (1000, 800, magenta);
     x_pointer pointer;

@@ -75,7 +75,7 @@ TEST (KorvaClapEditorMemory, LevelsOffWhileABusyHostOpensAndClosesItAgainAndAgai
     // The allocator makes up to eight arenas per processor.
     host_threads busy (8 * std::max (1u, std::thread::hardware_concurrency()));
 
-    test_host::module module (KORVA_CLAP_PATH);
+    test_host::module module (korva_clap_file());
     ASSERT_TRUE (module.loaded()) << module.error();
     test_host::host host;
     host.offer_fd_support = true;

@@ -63,7 +63,7 @@ TEST_F (KorvaClap, EntryAndDescriptorCarryKorvasIdentity)
 
 TEST (KorvaClapFactory, CreatesAPlugInOnlyForKorvasId)
 {
-    test_host::module module (KORVA_CLAP_PATH);
+    test_host::module module (korva_clap_file());
     ASSERT_TRUE (module.loaded()) << module.error();
     test_host::host host;
     const auto* factory = module.factory();
@@ -626,7 +626,7 @@ TEST_F (KorvaClap, ActivatesAgainAndAgainAtCommonRatesAndBlockSizes)
 
 TEST (KorvaClapWithoutHostTimers, RunsJucesLoopOnItsOwnThreadAndMakesNoEditor)
 {
-    test_host::module module (KORVA_CLAP_PATH);
+    test_host::module module (korva_clap_file());
     ASSERT_TRUE (module.loaded()) << module.error();
     for (int round = 0; round < 2; ++round)
     {

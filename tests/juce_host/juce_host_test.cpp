@@ -9,6 +9,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "support/plugin_file.h"
+
 
 #include <cmath>
 #include <memory>
@@ -409,8 +411,12 @@ TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
 }
 
 
+// The build's bundles, unless KORVA_VST3_BUNDLE or KORVA_LV2_BUNDLE name others.
+const char* const vst3_bundle = plugin_file ("KORVA_VST3_BUNDLE", KORVA_VST3_PATH);
+const char* const lv2_bundle = plugin_file ("KORVA_LV2_BUNDLE", KORVA_LV2_PATH);
+
 INSTANTIATE_TEST_SUITE_P (Formats, KorvaHosted,
-                          testing::Values (format_case { "VST3", KORVA_VST3_PATH, KORVA_VST3_PATH },
-                                          format_case { "LV2", KORVA_LV2_PATH, KORVA_LV2_URI }),
+                          testing::Values (format_case { "VST3", vst3_bundle, vst3_bundle },
+                                          format_case { "LV2", lv2_bundle, KORVA_LV2_URI }),
                           [] (const auto& info) { return std::string (info.param.format_name); });
 } // namespace
