@@ -87,6 +87,17 @@ void file_player::run()
 
 void file_player::fill()
 {
+    // Loop switched on after the reading reached the end, while the end is
+    // still to be heard: the file goes on from its start after what has been
+    // read (the converter starts afresh there, its last few frames unheard).
+    if (input_ended && looping_flag.load() && ! finished() && file->seek (0))
+    {
+        converter->reset();
+        input_ended = false;
+        decoded_at = decoded_count = 0;
+        source_done.store (false);
+    }
+
     bool read_something_this_pass = true;
     while (! source_done.load() && ! stopping.load())
     {

@@ -49,8 +49,9 @@ public:
 
     void set_playing (bool on) { playing_flag.store (on); }
     bool playing() const { return playing_flag.load(); }
-    /** Whether the end of the file goes on with its beginning; a change
-        comes too late when the reading thread has already read to the end. */
+    /** Whether the end of the file goes on with its beginning; switched on
+        once the end has been read but not yet heard, the file goes on from
+        its beginning after what has been read. */
     void set_looping (bool on) { looping_flag.store (on); }
     bool looping() const { return looping_flag.load(); }
 

@@ -49,4 +49,10 @@ resampler::step resampler::process (const float* in, long in_frames, float* out,
         return {};
     return { data.input_frames_used, data.output_frames_gen };
 }
+
+void resampler::reset()
+{
+    if (state != nullptr)
+        src_reset (state);
+}
 } // namespace playback

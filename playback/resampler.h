@@ -32,6 +32,10 @@ public:
         following calls (with no input) until one produces nothing. */
     step process (const float* in, long in_frames, float* out, long out_capacity, bool last);
 
+    /** Forgets the input so far, an ended one too: the next input starts
+        afresh. */
+    void reset();
+
 private:
     SRC_STATE_tag* state = nullptr;
     int channels;

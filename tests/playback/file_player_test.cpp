@@ -200,6 +200,36 @@ TEST_F (FilePlayer, LoopsWithoutAGap)
         ASSERT_EQ (out[0][(size_t) n], ramp (0, n % 1000)) << "frame " << n;
 }
 
+// Loop switched on once the reader has read to the end (the whole short file
+// is read ahead at the start) but before the end is heard: the file goes on
+// with its beginning, frame for frame at equal rates.
+TEST_F (FilePlayer, LoopSwitchedOnAfterTheEndWasReadStillLoops)
+{
+    auto player = open_playing (ramp_file, 48000.0);
+    ASSERT_NE (player, nullptr);
+    auto out = play (*player, 300, 300);
+    ASSERT_EQ (out[0].size(), 300u);
+    player->set_looping (true);
+    // The rest of the pass is in the ring; the reading thread (every 10 ms)
+    // goes on before it has been played.
+    std::this_thread::sleep_for (std::chrono::milliseconds (200));
+    const auto rest = play (*player, 2700, 300);
+    out[0].insert (out[0].end(), rest[0].begin(), rest[0].end());
+    ASSERT_EQ (out[0].size(), 3000u);
+    EXPECT_FALSE (player->finished());
+    for (long n = 0; n < 3000; ++n)
+        ASSERT_EQ (out[0][(size_t) n], ramp (0, n % 1000)) << "frame " << n;
+
+    // Switched off again, what has been read ahead plays out and the file
+    // ends at its end.
+    player->set_looping (false);
+    const auto last = play (*player, 1000000, 300);
+    EXPECT_TRUE (player->finished());
+    ASSERT_FALSE (last[0].empty());
+    EXPECT_EQ (last[0].back(), ramp (0, 999));
+    EXPECT_EQ ((last[0].size() + 3000) % 1000, 0u);
+}
+
 // Looped through the rate converter, a figure made of whole periods stays
 // round across the joins: no gap, no click, no restart of the filter.
 TEST_F (FilePlayer, LoopsWithoutAGapThroughTheConverter)
