@@ -111,3 +111,16 @@ std::string banner_mismatch (const juce::Image& frame, float phase, float pixel_
         out = "banner strip: " + std::to_string (wrong) + " pixels differ;" + out;
     return out;
 }
+
+float mean_brightness (const juce::Image& frame, juce::Rectangle<int> area)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            sum += frame.getPixelAt (x, y).getPerceivedBrightness();
+            ++n;
+        }
+    return n > 0 ? (float) (sum / n) : 0.0f;
+}

@@ -30,3 +30,6 @@ bool near (juce::Colour a, juce::Colour b, int tolerance = 2);
     426 units, scrolled by phase (a fraction of a period), drawn at this many
     device pixels per unit, where the edges are steepened by the same factor. */
 std::string banner_mismatch (const juce::Image& frame, float phase, float pixel_scale = 1.0f);
+
+/** Mean perceived brightness (0..1) of a rectangle of the frame. */
+float mean_brightness (const juce::Image& frame, juce::Rectangle<int> area);
