@@ -1,9 +1,13 @@
 // The same audio drawn by the live editor on the virtual display and by
 // korva-render off-screen: after the figure has settled, the two frames must
-// agree. The grain moves at random in the editor and from a fixed seed in
-// the renderer, and the editor's ticks slip against its audio blocks now and
-// then, so the frames are compared as means over 16 × 16 blocks, which the
-// grain hardly moves, with a tolerance for what timing alone changes.
+// agree. Two things differ by design and set the tolerances:
+// - the grain moves at random in the editor and from a fixed seed in the
+//   renderer, a few levels on each pixel: the face is compared as means of
+//   16 × 16 blocks, which cancel it (measured: within 2 of 255 levels);
+// - the editor's ticks slip against its audio blocks, so the newest point of
+//   the trace, where it is brightest, lies elsewhere on the figure (up to 13
+//   levels in a block mean): the trace is compared by where it is, as the
+//   set of its bright pixels, not by how bright each part of it is.
 
 #include "editor_picture_fixture.h"
 #include "render_run.h"
@@ -15,32 +19,54 @@ namespace
 {
 struct frame_difference
 {
-    float worst_block = 0.0f; // largest difference of 16 × 16 block means, 0..1
-    float mean = 0.0f;        // mean absolute difference of all pixels, 0..1
+    float worst_face_block = 0.0f; // largest difference of block means off the trace, 0..1
+    float trace_overlap = 0.0f;    // bright pixels in both / bright pixels in either
+    int trace_pixels = 0;
 };
+
+/** Whether the trace covers a pixel: bright over its 3 × 3 neighbourhood,
+    where the grain on each pixel averages out. */
+bool on_trace (const juce::Image& image, int x, int y)
+{
+    float sum = 0.0f;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            sum += image.getPixelAt (x + dx, y + dy).getPerceivedBrightness();
+    return sum / 9.0f > 0.6f;
+}
 
 frame_difference compare (const juce::Image& a, const juce::Image& b)
 {
     frame_difference d;
-    double total = 0.0;
+    int both = 0, either = 0;
     for (int by = 0; by + 16 <= a.getHeight(); by += 16)
         for (int bx = 0; bx + 16 <= a.getWidth(); bx += 16)
-            for (int channel = 0; channel < 3; ++channel)
-            {
-                double sum_a = 0.0, sum_b = 0.0;
-                for (int y = by; y < by + 16; ++y)
-                    for (int x = bx; x < bx + 16; ++x)
+        {
+            bool trace_here = false;
+            double sums[2][3] {};
+            for (int y = by; y < by + 16; ++y)
+                for (int x = bx; x < bx + 16; ++x)
+                {
+                    const bool in_a = on_trace (a, x, y), in_b = on_trace (b, x, y);
+                    both += in_a && in_b ? 1 : 0;
+                    either += in_a || in_b ? 1 : 0;
+                    trace_here = trace_here || in_a || in_b;
+                    int i = 0;
+                    for (const auto& image : { a, b })
                     {
-                        const auto pa = a.getPixelAt (x, y), pb = b.getPixelAt (x, y);
-                        const auto va = channel == 0 ? pa.getRed() : channel == 1 ? pa.getGreen() : pa.getBlue();
-                        const auto vb = channel == 0 ? pb.getRed() : channel == 1 ? pb.getGreen() : pb.getBlue();
-                        sum_a += va;
-                        sum_b += vb;
-                        total += std::abs (va - vb);
+                        const auto p = image.getPixelAt (x, y);
+                        sums[i][0] += p.getRed();
+                        sums[i][1] += p.getGreen();
+                        sums[i][2] += p.getBlue();
+                        ++i;
                     }
-                d.worst_block = std::max (d.worst_block, (float) (std::abs (sum_a - sum_b) / 256.0 / 255.0));
-            }
-    d.mean = (float) (total / (3.0 * a.getWidth() * a.getHeight() * 255.0));
+                }
+            if (! trace_here)
+                for (int c = 0; c < 3; ++c)
+                    d.worst_face_block = std::max (d.worst_face_block, (float) (std::abs (sums[0][c] - sums[1][c]) / 256.0 / 255.0));
+        }
+    d.trace_pixels = either;
+    d.trace_overlap = either > 0 ? (float) both / (float) either : 1.0f;
     return d;
 }
 } // namespace
@@ -84,8 +110,10 @@ TEST_F (EditorPicture, RendererDrawsTheSameFrameAsTheEditor)
         ASSERT_EQ (rendered.getBounds(), shown.getBounds());
 
         const auto d = compare (shown, rendered);
-        std::cout << c.name << ": worst block " << d.worst_block * 255.0f << "/255, mean " << d.mean * 255.0f << "/255\n";
-        EXPECT_LT (d.worst_block, 6.0f / 255.0f) << c.name;
-        EXPECT_LT (d.mean, 4.0f / 255.0f) << c.name;
+        std::cout << c.name << ": face blocks within " << d.worst_face_block * 255.0f << " of 255 levels, trace "
+                  << d.trace_pixels << " pixels, " << d.trace_overlap * 100.0f << " % of them in both\n";
+        EXPECT_LT (d.worst_face_block, 4.0f / 255.0f) << c.name;
+        EXPECT_GT (d.trace_pixels, 300) << c.name << ": the figure shows";
+        EXPECT_GT (d.trace_overlap, 0.85f) << c.name;
     }
 }
