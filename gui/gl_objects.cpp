@@ -1,6 +1,7 @@
 #include "gl_objects.h"
 #include "gl_quad.h"
 
+#include <cstring>
 #include <vector>
 
 using namespace juce::gl;

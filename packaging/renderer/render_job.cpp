@@ -1,6 +1,8 @@
 #include "render_job.h"
 #include "KorvaScopePicture.h"
 #include "audio_input.h"
+#include "banner_strip.h"
+#include "dorvane_images.h"
 #include "exit_codes.h"
 #include "offscreen_context.h"
 #include "picture_setup.h"
@@ -17,11 +19,18 @@ namespace
 constexpr juce::int64 grain_seed = 0x4b6f727661;
 constexpr int block_size = 2048;
 
-/** The banner strip's height for an output width: the editor's 21 units
-    under a display of 400, scaled to the output's width. */
+/** Device pixels per UI unit for an output width: the editor opens 533
+    units wide (a display 400 high), so an output that wide is the editor
+    at UI scale 1. */
+float ui_scale_for (int width)
+{
+    return (float) width / 533.0f;
+}
+
+/** The banner strip's height, whole pixels, as the editor's at that scale. */
 int banner_pixels (int width)
 {
-    return std::max (1, (int) std::lround (21.0 * width * 0.75 / 400.0));
+    return std::max (1, (int) std::floor (21.0f * ui_scale_for (width)));
 }
 
 KorvaScopePicture::settings settings_of (KorvaAudioProcessor& processor)
@@ -39,6 +48,49 @@ KorvaScopePicture::settings settings_of (KorvaAudioProcessor& processor)
     s.value = value ("value");
     return s;
 }
+
+/** The banner strip below the display, drawn as the editor draws it, at the
+    scale that makes the output as wide as the display. */
+class banner_layer
+{
+public:
+    banner_layer (int width, int height, int strip, int fps)
+    {
+        const float scale = ui_scale_for (width);
+        where.width = (float) width;
+        where.height = (float) height;
+        where.strip = (float) strip;
+        where.period = banner_strip::period_columns * scale;
+        where.dpi = std::max (scale, 1.0f);
+        step = banner_strip::scroll_step * 30.0f / (float) fps;
+    }
+
+    void create_gl (const shader_error_handler& on_error)
+    {
+        program.build (banner_strip::vertex_shader, banner_strip::fragment_shader, on_error);
+        texture.load (juce::ImageCache::getFromMemory (dorvane_images::banner_png, dorvane_images::banner_pngSize),
+                      GL_LINEAR, GL_LINEAR, GL_REPEAT, GL_REPEAT);
+    }
+
+    /** One tick's scroll, then the frame's strip; the unit quad is bound. */
+    void draw()
+    {
+        where.position = std::fmod (where.position + step, 1.0f);
+        banner_strip::draw (program.id, texture.id, texture.width, texture.height, where);
+    }
+
+    void release_gl()
+    {
+        program.release();
+        texture.release();
+    }
+
+private:
+    banner_strip::layout where;
+    float step = 0.0f;
+    gl_program program;
+    gl_texture texture;
+};
 
 /** The framebuffer a frame is drawn into and read back from. */
 struct output_buffer
@@ -100,14 +152,20 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     KorvaScopePicture picture (start, options.fps);
     picture.seed_grain (grain_seed);
     std::string shader_errors;
-    picture.create_gl ([&] (const juce::String& title, const juce::String& log) {
+    const shader_error_handler collect_errors = [&] (const juce::String& title, const juce::String& log) {
         shader_errors += (title + ": " + log.trim()).toStdString();
-    });
+    };
+    picture.create_gl (collect_errors);
 
     // A core context draws only with a vertex array object bound.
     GLuint vertex_array = 0;
     glGenVertexArrays (1, &vertex_array);
     glBindVertexArray (vertex_array);
+
+    const int strip = options.banner ? banner_pixels (options.width) : 0;
+    banner_layer banner (options.width, options.height, strip, options.fps);
+    if (options.banner)
+        banner.create_gl (collect_errors);
 
     output_buffer output;
     output.target.create (options.width, options.height);
@@ -119,7 +177,6 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
                                                                  : shader_errors);
     }
 
-    const int strip = options.banner ? banner_pixels (options.width) : 0;
     KorvaScopePicture::frame_layout layout;
     layout.output_frame_buffer = output.target.frame_buffer;
     layout.trace_buffer_width = options.width;
@@ -165,6 +222,8 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
         glClearColor (0.0f, 0.0f, 0.0f, 1.0f);
         glClear (GL_COLOR_BUFFER_BIT);
         picture.draw (layout);
+        if (options.banner)
+            banner.draw(); // the picture leaves its unit quad bound
         output.read (options.width, options.height);
 
         if (! sink.write (output.top_down, error))
@@ -178,6 +237,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     }
 
     picture.release_gl();
+    banner.release_gl();
     output.target.release();
     glDeleteVertexArrays (1, &vertex_array);
 

@@ -295,3 +295,17 @@ TEST_F (Renderer, InterruptedRenderLeavesNoHalfWrittenFile)
         }
     }
 }
+
+TEST_F (Renderer, BannerStripIsTheEditorsBelowTheDisplay)
+{
+    // At 533 pixels wide the output is the editor at UI scale 1: a strip of
+    // 21 rows, scrolled one step at each of the three frames.
+    const auto input = wav ("tone.wav", 0.1, playback_test::circle (200.0, 48000));
+    const auto with_banner = render_last_frame ({ input, "--size", "533x421", "--banner" }, "banner");
+    EXPECT_EQ (banner_mismatch (with_banner, 3 * 0.0005f), "");
+
+    fs::remove_all (out_dir);
+    fs::create_directories (out_dir);
+    const auto without = render_last_frame ({ input, "--size", "533x421" }, "no-banner");
+    EXPECT_NE (banner_mismatch (without, 3 * 0.0005f), "") << "by default the display fills the picture";
+}
