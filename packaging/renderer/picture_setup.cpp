@@ -18,10 +18,13 @@ bool load_failed (KorvaAudioProcessor& processor, const juce::String& before, st
 
 bool text_reads_as_value (const juce::RangedAudioParameter& parameter, const juce::String& text)
 {
-    const auto trimmed = text.trim().toLowerCase();
+    // A toggle's parser looks for letters of "on" and "off" in lower case
+    // and reads anything else as on ("OFF" too): only the words it reads as
+    // meant are taken.
     if (parameter.isBoolean())
-        return trimmed == "on" || trimmed == "off" || trimmed == "1" || trimmed == "0"
-            || trimmed == "true" || trimmed == "false";
+        return juce::StringArray { "On", "Off", "on", "off", "1", "0", "true", "false" }.contains (text.trim());
+
+    const auto trimmed = text.trim().toLowerCase();
 
     // A number first, then at most a unit ("12dB", "5.3ms", "0.2").
     const auto utf8 = trimmed.toStdString();

@@ -4,7 +4,9 @@
 // leaving nothing half-written behind. Frames checked are kept as
 // build/tests/render-*.png.
 
+#include "KorvaAudioProcessor.h"
 #include "pixel_checks.h"
+#include "processor_fixture.h"
 #include "render_run.h"
 #include "sound_fixture.h"
 
@@ -88,28 +90,60 @@ TEST_F (Renderer, CircleInXyModeHasItsRadiusAndCentre)
 {
     // A sine and a cosine of 0.5: at 0 dB the figure's half height is the
     // amplitude times half the display height, and its half width the same
-    // on a 4:3 display, so a circle of 120 pixels at 640 x 480.
-    const auto input = wav ("circle.wav", 1.0, playback_test::circle (200.0, 48000));
-    const auto frame = render_last_frame ({ input, "--size", "640x480", "--set", "xy=On", "--set", "timexy=0.6" }, "xy-circle");
-    ASSERT_EQ (frame.getWidth(), 640);
-    ASSERT_EQ (frame.getHeight(), 480);
+    // on a 4:3 display, so a circle of 120 pixels at 640 x 480. The settings
+    // come by --set, by a program text or by a saved state; at half the
+    // amplitude, 6 dB of gain gives the same circle.
+    KorvaAudioProcessor saved;
+    set_param (saved, "xy", 1.0f);
+    set_param (saved, "timexy", 0.6f);
+    juce::MemoryBlock state;
+    saved.getStateInformation (state);
+    const auto state_file = sounds.write_bytes ("xy.state", std::string ((const char*) state.getData(), state.getSize()));
+    const auto program = saved.get_preset_text (saved.getCurrentProgram(), ',').toStdString();
 
-    // The ring's edge along rays from the picture's centre; opposite rays
-    // give the centre, their sum the diameter.
-    const juce::Point<float> middle { 320.0f, 240.0f };
-    float radius_sum = 0.0f, worst_offset = 0.0f;
-    for (int i = 0; i < 8; ++i)
+    struct case_
     {
-        const float a = (float) M_PI * (float) i / 8.0f;
-        const float there = brightest_along (frame, middle, a, 200.0f);
-        const float back = brightest_along (frame, middle, a + (float) M_PI, 200.0f);
-        radius_sum += (there + back) / 2.0f;
-        worst_offset = std::max (worst_offset, std::abs (there - back) / 2.0f);
-        EXPECT_NEAR ((there + back) / 2.0f, 120.0f, 4.0f) << "at angle " << a;
+        const char* name;
+        double amplitude;
+        std::vector<std::string> settings;
+    };
+    const std::vector<case_> cases {
+        { "set", 0.5, { "--set", "xy=On", "--set", "timexy=0.6" } },
+        { "gain", 0.25, { "--set", "xy=On", "--set", "timexy=0.6", "--set", "scale=6dB" } },
+        { "program", 0.5, { "--program", program } },
+        { "state", 0.5, { "--state", state_file } },
+    };
+    for (const auto& c : cases)
+    {
+        fs::remove_all (out_dir);
+        fs::create_directories (out_dir);
+        const auto input = wav (std::string ("circle-") + c.name + ".wav", 1.0, [&] (int ch, long n) {
+            const double phase = 2.0 * M_PI * 200.0 * (double) n / 48000.0;
+            return (float) (c.amplitude * (ch == 0 ? std::sin (phase) : std::cos (phase)));
+        });
+        std::vector<std::string> args { input, "--size", "640x480" };
+        args.insert (args.end(), c.settings.begin(), c.settings.end());
+        const auto frame = render_last_frame (args, std::string ("xy-circle-") + c.name);
+        ASSERT_EQ (frame.getWidth(), 640) << c.name;
+        ASSERT_EQ (frame.getHeight(), 480) << c.name;
+
+        // The ring's edge along rays from the picture's centre; opposite rays
+        // give the centre, their sum the diameter.
+        const juce::Point<float> middle { 320.0f, 240.0f };
+        float radius_sum = 0.0f, worst_offset = 0.0f;
+        for (int i = 0; i < 8; ++i)
+        {
+            const float a = (float) M_PI * (float) i / 8.0f;
+            const float there = brightest_along (frame, middle, a, 200.0f);
+            const float back = brightest_along (frame, middle, a + (float) M_PI, 200.0f);
+            radius_sum += (there + back) / 2.0f;
+            worst_offset = std::max (worst_offset, std::abs (there - back) / 2.0f);
+            EXPECT_NEAR ((there + back) / 2.0f, 120.0f, 4.0f) << c.name << " at angle " << a;
+        }
+        EXPECT_NEAR (radius_sum / 8.0f, 120.0f, 2.5f) << c.name;
+        EXPECT_LE (worst_offset, 2.5f) << c.name << ": the ring's centre is the picture's";
+        EXPECT_LT (mean_brightness (frame, { 310, 230, 20, 20 }), mean_brightness (frame, { 438, 238, 4, 4 }) - 0.2f) << c.name;
     }
-    EXPECT_NEAR (radius_sum / 8.0f, 120.0f, 2.5f);
-    EXPECT_LE (worst_offset, 2.5f) << "the ring's centre is the picture's";
-    EXPECT_LT (mean_brightness (frame, { 310, 230, 20, 20 }), mean_brightness (frame, { 438, 238, 4, 4 }) - 0.2f);
 }
 
 TEST_F (Renderer, FlipYTurnsXyFiguresUpsideDown)
@@ -231,6 +265,8 @@ TEST_F (Renderer, BadInputsSayWhatIsWrongAndLeaveNothing)
         { { input, "-o", video, "--set", "loudness=3" }, 4, "unknown parameter id \"loudness\"" },
         { { input, "-o", video, "--set", "scale=loud" }, 4, "\"loud\" is not a value of scale" },
         { { input, "-o", video, "--set", "xy=maybe" }, 4, "not a value of xy" },
+        { { input, "-o", video, "--set", "xy=OFF" }, 4, "not a value of xy" },
+        { { input, "-o", video, "--set", "hue=nan" }, 4, "not a value of hue" },
         { { input, "-o", video, "--set", "hue" }, 2, "--set takes ID=TEXT" },
         { { input, "-o", video, "--program", "1,0,zero" }, 4, "the program text was not loaded: Error loading saved data" },
         { { input, "-o", video, "--state", (sounds.root / "none.state").string() }, 4, "cannot read the state file" },
