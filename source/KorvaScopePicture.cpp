@@ -34,6 +34,26 @@ float fade_for (double kept_at_30, int ticks_per_second)
     return (float) (1.0 - std::pow (kept_at_30, 30.0 / ticks_per_second));
 }
 
+/** The strips' opacity at a tick rate that gives a steady figure the
+    brightness that `at_30` gives at 30 ticks a second. The trace pass adds
+    the strips: a figure settles at opacity / fade. The glow pass blends
+    them in: it settles at a / (1 - (1 - fade)(1 - a)) of the strips. */
+float trace_opacity_for (float at_30, int ticks_per_second)
+{
+    if (ticks_per_second == 30)
+        return at_30;
+    return (float) (at_30 * (double) fade_for (0.3, ticks_per_second) / (1.0 - 0.3));
+}
+
+float glow_opacity_for (float at_30, int ticks_per_second)
+{
+    if (ticks_per_second == 30)
+        return at_30;
+    const double settled = at_30 / (1.0 - 0.7 * (1.0 - at_30));
+    const double kept = 1.0 - fade_for (0.7, ticks_per_second);
+    return (float) (settled * (1.0 - kept) / (1.0 - settled * kept));
+}
+
 /** Points an attribute of the used program at the bound array buffer. */
 GLint enable_attribute (const gl_program& program, const char* name, int components)
 {
@@ -61,9 +81,10 @@ void bind_texture (int unit, GLuint name)
 
 KorvaScopePicture::KorvaScopePicture (const settings& start, int ticks)
     : current (start),
-      ticks_per_second (ticks),
       trace_fade (fade_for (0.3, ticks)),
-      glow_fade (fade_for (0.7, ticks))
+      glow_fade (fade_for (0.7, ticks)),
+      trace_opacity (trace_opacity_for (0.2f, ticks)),
+      glow_opacity (glow_opacity_for (0.04f, ticks))
 {
     const auto colour = trace_colour_for (start.hue, start.saturation);
     scale_smoother = smoother (start.scale, 0.08, ticks);
@@ -140,7 +161,7 @@ void KorvaScopePicture::draw (const frame_layout& layout)
     trace_pass.fade_opacity = trace_fade;
     trace_pass.additive = true;
     trace_pass.scaling = (float) ((double) layout.display_width_px * 0.01 * (double) 0.15f);
-    trace_pass.line_opacity = 0.2f;
+    trace_pass.line_opacity = trace_opacity;
     draw_persistent_pass (render_frame_buffer, trace_pass, trace.render_vertices, layout);
 
     // Keep 70 % of the glow and blend in the wide strips at 4 %, shrunk into
@@ -149,7 +170,7 @@ void KorvaScopePicture::draw (const frame_layout& layout)
     glow_pass.fade_opacity = glow_fade;
     glow_pass.additive = false;
     glow_pass.scaling = 1.0f;
-    glow_pass.line_opacity = 0.04f;
+    glow_pass.line_opacity = glow_opacity;
     glow_pass.buffer_scale_x = 40.0f / layout.display_width_px;
     glow_pass.buffer_scale_y = 30.0f / layout.display_height_px;
     draw_persistent_pass (downscale_frame_buffer, glow_pass, trace.downscale_vertices, layout);

@@ -43,7 +43,9 @@ public:
     };
 
     /** The smoothed values start where `start` puts them; smoothing and the
-        phosphor's persistence follow `ticks_per_second` (30 in the editor). */
+        phosphor's persistence follow `ticks_per_second` (30 in the editor),
+        and at another rate the strips are drawn fainter or stronger so that
+        a steady figure settles as bright as at 30. */
     explicit KorvaScopePicture (const settings& start, int ticks_per_second = 30);
 
     /** Makes the grain's movement the same from run to run. */
@@ -79,8 +81,8 @@ private:
     void draw_composite (const frame_layout& layout);
     void upload_quad();
 
-    int ticks_per_second;
     float trace_fade, glow_fade;
+    float trace_opacity, glow_opacity;
     damped_value grid_smoother, red_smoother, green_smoother, blue_smoother, value_smoother;
     juce::Random noise_random;
 

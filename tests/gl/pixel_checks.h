@@ -33,3 +33,14 @@ std::string banner_mismatch (const juce::Image& frame, float phase, float pixel_
 
 /** Mean perceived brightness (0..1) of a rectangle of the frame. */
 float mean_brightness (const juce::Image& frame, juce::Rectangle<int> area);
+
+/** How far two pictures of a scope figure differ: the face as means of
+    16 × 16 blocks (which cancel the grain), the trace as the set of its
+    bright pixels (which does not care how bright each part of it is). */
+struct picture_difference
+{
+    float worst_face_block = 0.0f; // largest difference of block means off the trace, 0..1
+    float trace_overlap = 0.0f;    // bright pixels in both / bright pixels in either
+    int trace_pixels = 0;
+};
+picture_difference compare_pictures (const juce::Image& a, const juce::Image& b);

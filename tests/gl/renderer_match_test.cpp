@@ -15,62 +15,6 @@
 
 #include <sndfile.h>
 
-namespace
-{
-struct frame_difference
-{
-    float worst_face_block = 0.0f; // largest difference of block means off the trace, 0..1
-    float trace_overlap = 0.0f;    // bright pixels in both / bright pixels in either
-    int trace_pixels = 0;
-};
-
-/** Whether the trace covers a pixel: bright over its 3 × 3 neighbourhood,
-    where the grain on each pixel averages out. */
-bool on_trace (const juce::Image& image, int x, int y)
-{
-    float sum = 0.0f;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            sum += image.getPixelAt (x + dx, y + dy).getPerceivedBrightness();
-    return sum / 9.0f > 0.6f;
-}
-
-frame_difference compare (const juce::Image& a, const juce::Image& b)
-{
-    frame_difference d;
-    int both = 0, either = 0;
-    for (int by = 0; by + 16 <= a.getHeight(); by += 16)
-        for (int bx = 0; bx + 16 <= a.getWidth(); bx += 16)
-        {
-            bool trace_here = false;
-            double sums[2][3] {};
-            for (int y = by; y < by + 16; ++y)
-                for (int x = bx; x < bx + 16; ++x)
-                {
-                    const bool in_a = on_trace (a, x, y), in_b = on_trace (b, x, y);
-                    both += in_a && in_b ? 1 : 0;
-                    either += in_a || in_b ? 1 : 0;
-                    trace_here = trace_here || in_a || in_b;
-                    int i = 0;
-                    for (const auto& image : { a, b })
-                    {
-                        const auto p = image.getPixelAt (x, y);
-                        sums[i][0] += p.getRed();
-                        sums[i][1] += p.getGreen();
-                        sums[i][2] += p.getBlue();
-                        ++i;
-                    }
-                }
-            if (! trace_here)
-                for (int c = 0; c < 3; ++c)
-                    d.worst_face_block = std::max (d.worst_face_block, (float) (std::abs (sums[0][c] - sums[1][c]) / 256.0 / 255.0));
-        }
-    d.trace_pixels = either;
-    d.trace_overlap = either > 0 ? (float) both / (float) either : 1.0f;
-    return d;
-}
-} // namespace
-
 TEST_F (EditorPicture, RendererDrawsTheSameFrameAsTheEditor)
 {
     struct case_
@@ -109,7 +53,7 @@ TEST_F (EditorPicture, RendererDrawsTheSameFrameAsTheEditor)
         save (rendered, std::string ("match-") + c.name + "-renderer");
         ASSERT_EQ (rendered.getBounds(), shown.getBounds());
 
-        const auto d = compare (shown, rendered);
+        const auto d = compare_pictures (shown, rendered);
         std::cout << c.name << ": face blocks within " << d.worst_face_block * 255.0f << " of 255 levels, trace "
                   << d.trace_pixels << " pixels, " << d.trace_overlap * 100.0f << " % of them in both\n";
         EXPECT_LT (d.worst_face_block, 4.0f / 255.0f) << c.name;

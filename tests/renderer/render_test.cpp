@@ -345,3 +345,39 @@ TEST_F (Renderer, BannerStripIsTheEditorsBelowTheDisplay)
     const auto without = render_last_frame ({ input, "--size", "533x421" }, "no-banner");
     EXPECT_NE (banner_mismatch (without, 3 * 0.0005f), "") << "by default the display fills the picture";
 }
+
+TEST_F (Renderer, FrameRateChangesNeitherPersistenceNorBrightness)
+{
+    // The phosphor keeps 30 % a thirtieth of a second at any rate, and the
+    // strips are drawn fainter at more frames a second: a steady circle looks
+    // the same at 10, 30 and 60 frames a second (within what the grain and
+    // the audio falling differently into frames change).
+    const auto input = wav ("circle.wav", 1.0, playback_test::circle (200.0, 48000));
+    auto frame_at = [&] (int fps) {
+        fs::remove_all (out_dir);
+        fs::create_directories (out_dir);
+        return render_last_frame ({ input, "--size", "640x480", "--fps", std::to_string (fps), "--set", "xy=On",
+                                    "--set", "timexy=0.6" },
+                                  "fps-" + std::to_string (fps));
+    };
+    auto ring = [] (const juce::Image& frame) {
+        float sum = 0.0f;
+        for (int i = 0; i < 16; ++i)
+        {
+            const float a = 2.0f * (float) M_PI * (float) i / 16.0f;
+            sum += mean_brightness (frame, { 320 + (int) std::lround (120.0f * std::cos (a)) - 2,
+                                             240 + (int) std::lround (120.0f * std::sin (a)) - 2, 5, 5 });
+        }
+        return sum / 16.0f;
+    };
+
+    const auto at_30 = frame_at (30);
+    for (int fps : { 10, 60 })
+    {
+        const auto frame = frame_at (fps);
+        const auto d = compare_pictures (at_30, frame);
+        EXPECT_LT (d.worst_face_block, 4.0f / 255.0f) << fps;
+        EXPECT_GT (d.trace_overlap, 0.85f) << fps;
+        EXPECT_NEAR (ring (frame), ring (at_30), 0.04f) << fps;
+    }
+}
