@@ -8,7 +8,8 @@
 # own folder and runs the unit and OpenGL tests there; `make test` runs those
 # too, after the tests of the normal build, and ends with the count of both.
 # `make bench` runs the benchmarks under bench/, the last one Korva's LV2
-# plug-in beside LSP's stereo oscilloscope in lv2bench.
+# plug-in beside LSP's stereo oscilloscope in lv2bench; korva-render's frames
+# a second at 640 x 480 and 1280 x 960 are among them.
 # `make windows` cross-builds Korva.exe and Korva.clap for 64-bit Windows in
 # build-windows (libpng and libjpeg built first from Debian's sources);
 # `make test` builds them too and tests them under wine.
@@ -79,6 +80,7 @@ install-user: build
 bench: build
 	$(BUILD_DIR)/bench/korva_bench
 	tests/support/with-xvfb $(BUILD_DIR)/bench/korva_frame_bench
+	if [ -x $(BUILD_DIR)/bench/korva_render_bench ]; then $(BUILD_DIR)/bench/korva_render_bench; fi
 	bench/lv2-side-by-side $(BUILD_DIR)
 
 clean:

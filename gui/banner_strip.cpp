@@ -2,6 +2,7 @@
 // the banner image, scrolling slowly from right to left along the bottom of
 // the window, one period every 426 image columns.
 
+#include "banner_strip.h"
 #include "dorvane_gui.h"
 #include "gl_quad.h"
 #include "ui_scale.h"
@@ -11,12 +12,9 @@
 
 using namespace juce::gl;
 
-namespace
+namespace banner_strip
 {
-constexpr float period_columns = 426.0f;
-constexpr float scroll_step = 0.0005f; // of a period per tick: 2000 ticks a period
-
-const char* const banner_vertex_shader = R"glsl(#version 150 core
+const char* const vertex_shader = R"glsl(#version 150 core
 in vec2 aPos;
 uniform vec2 texscale;
 uniform vec2 size;
@@ -26,7 +24,7 @@ void main(){
 	uv = vec2(aPos.x*size.x,1-(1-aPos.y)*texscale.y);
 })glsl";
 
-const char* const banner_fragment_shader = R"glsl(#version 150 core
+const char* const fragment_shader = R"glsl(#version 150 core
 in vec2 uv;
 uniform sampler2D tex;
 uniform vec2 texscale;
@@ -38,40 +36,50 @@ void main(){
 	vec2 col = max(min((texture(tex,vec2(mod(uv.x+pos,1.)*texscale.x,uv.y)).rg-.5)*dpi+.5,1),0);
 	fragColor = vec4(vec3(col.r*free+col.g*(1-free)),1);
 })glsl";
-} // namespace
+
+void draw (GLuint program, GLuint texture, int texture_width, int texture_height, const layout& where)
+{
+    glUseProgram (program);
+    const auto attribute = enable_quad_attribute (program);
+    glActiveTexture (GL_TEXTURE0);
+    glBindTexture (GL_TEXTURE_2D, texture);
+
+    // "free" picks the red line.
+    glUniform1i (glGetUniformLocation (program, "tex"), 0);
+    glUniform1f (glGetUniformLocation (program, "dpi"), where.dpi);
+    glUniform2f (glGetUniformLocation (program, "texscale"),
+                 period_columns / (float) texture_width,
+                 ui_scale_rules::banner_rows / (float) texture_height);
+    glUniform2f (glGetUniformLocation (program, "size"), where.width / where.period, where.strip / where.height);
+    glUniform1f (glGetUniformLocation (program, "free"), 1.0f);
+    glUniform1f (glGetUniformLocation (program, "pos"), where.position);
+
+    draw_quad (attribute);
+}
+} // namespace banner_strip
 
 void dorvane_gui::build_banner()
 {
-    banner_program = build_program (banner_vertex_shader, banner_fragment_shader);
+    banner_program = build_program (banner_strip::vertex_shader, banner_strip::fragment_shader);
     load_texture (banner_texture, banner_png.data, banner_png.size, GL_LINEAR, GL_LINEAR, GL_REPEAT, GL_REPEAT);
 }
 
 void dorvane_gui::scroll_banner()
 {
-    banner_position = std::fmod (banner_position + scroll_step, 1.0f);
+    banner_position = std::fmod (banner_position + banner_strip::scroll_step, 1.0f);
 }
 
 void dorvane_gui::draw_banner()
 {
-    const auto id = banner_program->getProgramID();
-    glUseProgram (id);
-    const auto attribute = enable_quad_attribute (id);
-    glActiveTexture (GL_TEXTURE0);
-    glBindTexture (GL_TEXTURE_2D, banner_texture.getTextureID());
-
-    // "free" picks the red line; "dpi" steepens the anti-aliased edges on
+    // Sizes in component units; the lettering's edges are steepened on
     // displays with more than one device pixel per unit.
-    const auto period = period_columns / default_scale * ui_scale;
-    const auto strip = (float) ui_scale_rules::banner_height (default_scale, ui_scale);
-    glUniform1i (glGetUniformLocation (id, "tex"), 0);
-    glUniform1f (glGetUniformLocation (id, "dpi"), std::max (pixel_scale, 1.0f));
-    glUniform2f (glGetUniformLocation (id, "texscale"),
-                 period_columns / (float) banner_texture.getWidth(),
-                 ui_scale_rules::banner_rows / (float) banner_texture.getHeight());
-    glUniform2f (glGetUniformLocation (id, "size"),
-                 (float) component->getWidth() / period, strip / (float) component->getHeight());
-    glUniform1f (glGetUniformLocation (id, "free"), 1.0f);
-    glUniform1f (glGetUniformLocation (id, "pos"), banner_position);
-
-    draw_quad (attribute);
+    banner_strip::layout where;
+    where.width = (float) component->getWidth();
+    where.height = (float) component->getHeight();
+    where.strip = (float) ui_scale_rules::banner_height (default_scale, ui_scale);
+    where.period = banner_strip::period_columns / default_scale * ui_scale;
+    where.dpi = std::max (pixel_scale, 1.0f);
+    where.position = banner_position;
+    banner_strip::draw (banner_program->getProgramID(), banner_texture.getTextureID(),
+                        banner_texture.getWidth(), banner_texture.getHeight(), where);
 }

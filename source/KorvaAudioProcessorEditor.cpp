@@ -6,20 +6,6 @@
 
 using namespace korva;
 
-namespace
-{
-damped_value smoother (double start, double smooth_time)
-{
-    damped_value d;
-    d.current = start;
-    d.velocity = 0.0;
-    d.smooth_time = smooth_time;
-    d.max_speed = -1.0;
-    d.rate = 30;
-    return d;
-}
-} // namespace
-
 KorvaAudioProcessorEditor::KorvaAudioProcessorEditor (KorvaAudioProcessor& p, int count,
                                                       preset_record running_values, param_table table)
     : juce::AudioProcessorEditor (p),
@@ -52,13 +38,7 @@ KorvaAudioProcessorEditor::KorvaAudioProcessorEditor (KorvaAudioProcessor& p, in
     }
     update_trace_colour();
 
-    scale_smoother = smoother (knobs[p_scale].value, 0.08);
-    grid_smoother = smoother (knobs[p_grid].value, 0.08);
-    red_smoother = smoother (trace_colour.getRed() / 255.0, 0.15);
-    green_smoother = smoother (trace_colour.getGreen() / 255.0, 0.15);
-    blue_smoother = smoother (trace_colour.getBlue() / 255.0, 0.15);
-    value_smoother = smoother (knobs[p_value].value, 0.15);
-    noise_random.setSeedRandomly();
+    picture = KorvaScopePicture (picture_settings());
 
     update_trace();
     start();
@@ -116,7 +96,7 @@ void KorvaAudioProcessorEditor::update_visibility()
 
 void KorvaAudioProcessorEditor::update_trace_colour()
 {
-    trace_colour = juce::Colour::fromHSV (knobs[p_hue].value, knobs[p_saturation].value, 1.0f, 1.0f);
+    trace_colour = KorvaScopePicture::trace_colour_for (knobs[p_hue].value, knobs[p_saturation].value);
 }
 
 void KorvaAudioProcessorEditor::parameterChanged (const juce::String& id, float value)
@@ -166,20 +146,24 @@ void KorvaAudioProcessorEditor::apply_parameter (int k, float value)
     }
 }
 
-trace_geometry::settings KorvaAudioProcessorEditor::trace_settings() const
+KorvaScopePicture::settings KorvaAudioProcessorEditor::picture_settings() const
 {
-    trace_geometry::settings s;
+    KorvaScopePicture::settings s;
     s.xy = knobs[p_xy].value;
     s.time = knobs[p_time].value;
     s.timexy = knobs[p_timexy].value;
     s.scale = knobs[p_scale].value;
     s.sync = knobs[p_sync].value;
+    s.grid = knobs[p_grid].value;
+    s.hue = knobs[p_hue].value;
+    s.saturation = knobs[p_saturation].value;
+    s.value = knobs[p_value].value;
     return s;
 }
 
 void KorvaAudioProcessorEditor::update_trace()
 {
-    trace.update (processor->store, processor->sample_rate.load(), trace_settings(), scale_smoother);
+    picture.tick (processor->store, processor->sample_rate.load(), picture_settings());
 }
 
 void KorvaAudioProcessorEditor::timerCallback()
@@ -299,5 +283,5 @@ void KorvaAudioProcessorEditor::resized()
     text.height = getHeight();
     text.banner_share = banner_share;
 
-    resize_frame_buffer (render_framebuffer, getWidth(), std::max (1, getHeight() - banner_px));
+    trace_buffer_units = { getWidth(), std::max (1, getHeight() - banner_px) };
 }

@@ -111,3 +111,65 @@ std::string banner_mismatch (const juce::Image& frame, float phase, float pixel_
         out = "banner strip: " + std::to_string (wrong) + " pixels differ;" + out;
     return out;
 }
+
+float mean_brightness (const juce::Image& frame, juce::Rectangle<int> area)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            sum += frame.getPixelAt (x, y).getPerceivedBrightness();
+            ++n;
+        }
+    return n > 0 ? (float) (sum / n) : 0.0f;
+}
+
+namespace
+{
+/** Whether the trace covers a pixel: bright over its 3 × 3 neighbourhood,
+    where the grain on each pixel averages out. */
+bool on_trace (const juce::Image& image, int x, int y)
+{
+    float sum = 0.0f;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            sum += image.getPixelAt (x + dx, y + dy).getPerceivedBrightness();
+    return sum / 9.0f > 0.6f;
+}
+} // namespace
+
+picture_difference compare_pictures (const juce::Image& a, const juce::Image& b)
+{
+    picture_difference d;
+    int both = 0, either = 0;
+    for (int by = 0; by + 16 <= a.getHeight(); by += 16)
+        for (int bx = 0; bx + 16 <= a.getWidth(); bx += 16)
+        {
+            bool trace_here = false;
+            double sums[2][3] {};
+            for (int y = by; y < by + 16; ++y)
+                for (int x = bx; x < bx + 16; ++x)
+                {
+                    const bool in_a = on_trace (a, x, y), in_b = on_trace (b, x, y);
+                    both += in_a && in_b ? 1 : 0;
+                    either += in_a || in_b ? 1 : 0;
+                    trace_here = trace_here || in_a || in_b;
+                    int i = 0;
+                    for (const auto& image : { a, b })
+                    {
+                        const auto p = image.getPixelAt (x, y);
+                        sums[i][0] += p.getRed();
+                        sums[i][1] += p.getGreen();
+                        sums[i][2] += p.getBlue();
+                        ++i;
+                    }
+                }
+            if (! trace_here)
+                for (int c = 0; c < 3; ++c)
+                    d.worst_face_block = std::max (d.worst_face_block, (float) (std::abs (sums[0][c] - sums[1][c]) / 256.0 / 255.0));
+        }
+    d.trace_pixels = either;
+    d.trace_overlap = either > 0 ? (float) both / (float) either : 1.0f;
+    return d;
+}

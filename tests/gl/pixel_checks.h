@@ -30,3 +30,17 @@ bool near (juce::Colour a, juce::Colour b, int tolerance = 2);
     426 units, scrolled by phase (a fraction of a period), drawn at this many
     device pixels per unit, where the edges are steepened by the same factor. */
 std::string banner_mismatch (const juce::Image& frame, float phase, float pixel_scale = 1.0f);
+
+/** Mean perceived brightness (0..1) of a rectangle of the frame. */
+float mean_brightness (const juce::Image& frame, juce::Rectangle<int> area);
+
+/** How far two pictures of a scope figure differ: the face as means of
+    16 × 16 blocks (which cancel the grain), the trace as the set of its
+    bright pixels (which does not care how bright each part of it is). */
+struct picture_difference
+{
+    float worst_face_block = 0.0f; // largest difference of block means off the trace, 0..1
+    float trace_overlap = 0.0f;    // bright pixels in both / bright pixels in either
+    int trace_pixels = 0;
+};
+picture_difference compare_pictures (const juce::Image& a, const juce::Image& b);

@@ -1,0 +1,25 @@
+#pragma once
+// Where rendered frames go. A sink never leaves a half-written file behind:
+// each file is written under a temporary name beside its place and renamed
+// when it is whole; abandon() removes what is unfinished.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korva_render
+{
+class frame_sink
+{
+public:
+    virtual ~frame_sink() = default;
+    /** Gets ready for frames of this size; false with a reason on failure. */
+    virtual bool open (int width, int height, int fps, std::string& error) = 0;
+    /** One frame: rows top first, 4 bytes R, G, B, A a pixel. */
+    virtual bool write (const std::vector<std::uint8_t>& rgba, std::string& error) = 0;
+    /** Completes the output and puts it in place. */
+    virtual bool finish (std::string& error) = 0;
+    /** Removes whatever is unfinished. */
+    virtual void abandon() = 0;
+};
+} // namespace korva_render

@@ -1,0 +1,78 @@
+// korva-render: turns an audio file into the oscilloscope's picture, as
+// numbered PNG frames or an H.264 video with the file's audio, without a
+// display. Errors are one line on stderr and a non-zero exit code
+// (exit_codes.h).
+
+#include "exit_codes.h"
+#include "png_frames.h"
+#include "progress_line.h"
+#include "render_job.h"
+#include "render_options.h"
+#include "video_output.h"
+
+#include <juce_events/juce_events.h>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+using namespace korva_render;
+
+namespace
+{
+std::atomic<bool> stop_requested { false };
+
+void request_stop (int)
+{
+    stop_requested.store (true);
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    std::vector<std::string> args (argv + 1, argv + argc);
+    std::string error;
+    bool help = false;
+    const auto options = read_options (args, error, help);
+    if (help)
+    {
+        std::fputs (usage, stdout);
+        std::fputs ("exit codes: 0 done, 2 command line, 3 input, 4 parameters, 5 output, 6 OpenGL or encoder, 130 interrupted\n",
+                    stdout);
+        return exit_code::ok;
+    }
+    if (! options)
+    {
+        std::fprintf (stderr, "korva-render: %s\n", error.c_str());
+        return exit_code::usage;
+    }
+
+    // Ctrl-C stops at the next frame and cleans up; a dying encoder is seen
+    // as a failed write rather than ending the program.
+    std::signal (SIGINT, request_stop);
+    std::signal (SIGTERM, request_stop);
+    std::signal (SIGPIPE, SIG_IGN);
+
+    // Images are decoded through JUCE, whose caches want a message manager;
+    // no display is opened.
+    juce::ScopedJuceInitialiser_GUI juce_running;
+
+    std::unique_ptr<frame_sink> sink;
+    if (options->kind == output_kind::video)
+        sink = std::make_unique<video_output> (options->output, options->input);
+    else
+        sink = std::make_unique<png_frames> (options->output);
+
+    std::unique_ptr<progress_line> bar;
+    const auto result = run_render (*options, *sink, stop_requested, [&] (int done, int total) {
+        if (bar == nullptr)
+            bar = std::make_unique<progress_line> (total);
+        bar->frame_done (done);
+    });
+    if (bar != nullptr)
+        bar->finish();
+
+    if (result.exit_code != exit_code::ok)
+        std::fprintf (stderr, "korva-render: %s\n", result.message.c_str());
+    return result.exit_code;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// An OpenGL 3.2 core context with no window and no display server: EGL on
+// Mesa's surfaceless platform. Everything is drawn into framebuffer objects.
+// The context is current on the thread that made it until it is destroyed;
+// JUCE's GL entry points (juce::gl) are loaded for it.
+
+#include <string>
+
+namespace korva_render
+{
+class offscreen_context
+{
+public:
+    offscreen_context() = default;
+    ~offscreen_context();
+    offscreen_context (const offscreen_context&) = delete;
+    offscreen_context& operator= (const offscreen_context&) = delete;
+
+    /** Makes the context and makes it current; on failure says why. */
+    bool create (std::string& error);
+    /** What the driver calls itself (GL_RENDERER). */
+    std::string renderer_name() const;
+
+private:
+    void* display = nullptr;
+    void* context = nullptr;
+};
+} // namespace korva_render

@@ -1,0 +1,31 @@
+#pragma once
+// One render from start to end, knowing nothing of the command line or the
+// terminal: the input decoded, a processor set up from the options, the
+// editor's picture drawn on an off-screen context one tick a frame, and each
+// frame handed to a sink. It stops early when the stop flag is set.
+
+#include "frame_sink.h"
+#include "render_options.h"
+
+#include <atomic>
+#include <functional>
+
+namespace korva_render
+{
+struct job_result
+{
+    int exit_code = 0; // exit_codes.h
+    std::string message;
+    int frames = 0;
+};
+
+/** After each frame: frames done and frames in all. */
+using progress_callback = std::function<void (int done, int total)>;
+
+job_result run_render (const render_options& options, frame_sink& sink, const std::atomic<bool>& stop,
+                       const progress_callback& progress);
+
+/** The frames a render of so many seconds at a rate gives: every frame that
+    starts before the end, and at least one. */
+int frame_count_for (double seconds, int fps);
+} // namespace korva_render

@@ -1,0 +1,45 @@
+#pragma once
+// The renderer's command line, read into options. Reading checks everything
+// that can be checked without opening a file: the sizes and rates allowed,
+// the output's kind, and that every option has its value.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korva_render
+{
+enum class output_kind
+{
+    png_frames, // numbered PNG files from a printf-style pattern
+    video       // H.264 in .mp4 or .mkv, with the input's audio
+};
+
+struct render_options
+{
+    std::string input;
+    std::string output;
+    output_kind kind = output_kind::png_frames;
+    int width = 1280, height = 960;
+    int fps = 30;
+    bool banner = false;
+    bool flip_y = false;
+    std::vector<std::pair<std::string, std::string>> sets; // id, text, in order given
+    std::optional<std::string> program;
+    std::optional<std::string> state_file;
+};
+
+constexpr int min_size = 64, max_size = 7680;
+constexpr int min_fps = 1, max_fps = 240;
+
+/** Reads the arguments after the program's name. On failure returns nothing
+    and says why in `error` (one line). `help` is set for --help. */
+std::optional<render_options> read_options (const std::vector<std::string>& args, std::string& error, bool& help);
+
+/** The file name of frame `index` (counted from 1) for a pattern that
+    read_options accepted. */
+std::string frame_file_name (const std::string& pattern, int index);
+
+extern const char* const usage;
+} // namespace korva_render

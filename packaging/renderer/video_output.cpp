@@ -1,0 +1,155 @@
+#include "video_output.h"
+#include "writable_place.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace korva_render
+{
+video_output::video_output (std::string output_, std::string audio_input_)
+    : output (std::move (output_)), audio_input (std::move (audio_input_)),
+      temporary (temporary_name_beside (output))
+{
+}
+
+video_output::~video_output()
+{
+    abandon();
+}
+
+std::vector<std::string> video_output::encoder_arguments (int width, int height, int fps) const
+{
+    const bool mp4 = output.size() >= 4 && output.compare (output.size() - 4, 4, ".mp4") == 0;
+    std::vector<std::string> args {
+        "-hide_banner", "-loglevel", "error", "-nostats",
+        "-f", "rawvideo", "-pix_fmt", "rgba",
+        "-video_size", std::to_string (width) + "x" + std::to_string (height),
+        "-framerate", std::to_string (fps),
+        "-i", "pipe:0",
+        "-i", audio_input,
+        "-map", "0:v:0", "-map", "1:a:0",
+        // 4:2:0 colour needs even sizes: an odd one gets a black edge pixel.
+        "-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2",
+        "-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p",
+        "-r", std::to_string (fps),
+        "-c:a", "aac", "-b:a", "192k",
+    };
+    if (mp4)
+    {
+        args.push_back ("-movflags");
+        args.push_back ("+faststart");
+    }
+    args.push_back ("-y");
+    args.push_back (temporary);
+    return args;
+}
+
+bool video_output::open (int width, int height, int fps, std::string& error)
+{
+    if (! check_writable_place (output, error))
+        return false;
+
+    int fds[2];
+    if (pipe (fds) != 0)
+    {
+        error = std::string ("cannot make a pipe for ffmpeg: ") + std::strerror (errno);
+        return false;
+    }
+
+    auto args = encoder_arguments (width, height, fps);
+    args.insert (args.begin(), "ffmpeg");
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back (a.data());
+    argv.push_back (nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init (&actions);
+    posix_spawn_file_actions_adddup2 (&actions, fds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose (&actions, fds[0]);
+    posix_spawn_file_actions_addclose (&actions, fds[1]);
+    const int spawned = posix_spawnp (&encoder, "ffmpeg", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy (&actions);
+    ::close (fds[0]);
+
+    if (spawned != 0)
+    {
+        ::close (fds[1]);
+        encoder = -1;
+        error = spawned == ENOENT ? std::string ("ffmpeg is not installed (Debian's ffmpeg package writes the video)")
+                                  : std::string ("cannot start ffmpeg: ") + std::strerror (spawned);
+        return false;
+    }
+    pipe_fd = fds[1];
+    return true;
+}
+
+bool video_output::write (const std::vector<std::uint8_t>& rgba, std::string& error)
+{
+    const auto* data = rgba.data();
+    size_t left = rgba.size();
+    while (left > 0)
+    {
+        const auto n = ::write (pipe_fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+        {
+            error = "ffmpeg stopped taking frames (see its message above)";
+            return false;
+        }
+        data += n;
+        left -= (size_t) n;
+    }
+    return true;
+}
+
+bool video_output::wait_for_encoder()
+{
+    if (pipe_fd >= 0)
+        ::close (pipe_fd);
+    pipe_fd = -1;
+    if (encoder < 0)
+        return false;
+    int status = 0;
+    while (waitpid (encoder, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    encoder = -1;
+    return WIFEXITED (status) && WEXITSTATUS (status) == 0;
+}
+
+bool video_output::finish (std::string& error)
+{
+    if (! wait_for_encoder())
+    {
+        error = "ffmpeg could not write " + output + " (see its message above)";
+        std::remove (temporary.c_str());
+        return false;
+    }
+    if (std::rename (temporary.c_str(), output.c_str()) != 0)
+    {
+        error = "cannot put the video in place as " + output + ": " + std::strerror (errno);
+        std::remove (temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+void video_output::abandon()
+{
+    if (encoder >= 0)
+    {
+        kill (encoder, SIGTERM);
+        wait_for_encoder();
+    }
+    std::remove (temporary.c_str());
+}
+} // namespace korva_render

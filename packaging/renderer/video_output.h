@@ -1,0 +1,35 @@
+#pragma once
+// A video file made by Debian's ffmpeg program: raw RGBA frames go down a
+// pipe into it, it encodes them as H.264 and takes the audio from the input
+// file, into a temporary file beside the output that is renamed when ffmpeg
+// has finished well.
+
+#include "frame_sink.h"
+
+#include <sys/types.h>
+
+namespace korva_render
+{
+class video_output : public frame_sink
+{
+public:
+    video_output (std::string output, std::string audio_input);
+    ~video_output() override;
+
+    bool open (int width, int height, int fps, std::string& error) override;
+    bool write (const std::vector<std::uint8_t>& rgba, std::string& error) override;
+    bool finish (std::string& error) override;
+    void abandon() override;
+
+    /** The encoder's argument vector (without the program's name). */
+    std::vector<std::string> encoder_arguments (int width, int height, int fps) const;
+
+private:
+    /** Closes the pipe and waits for ffmpeg; true when it exited with 0. */
+    bool wait_for_encoder();
+
+    std::string output, audio_input, temporary;
+    pid_t encoder = -1;
+    int pipe_fd = -1;
+};
+} // namespace korva_render

@@ -1,0 +1,33 @@
+#pragma once
+// Runs the built korva-render as a user would, with no display in its
+// environment, and reads back what it wrote.
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace render_test
+{
+struct run_result
+{
+    int exit_code = -1;
+    std::string err; // what it printed on stderr
+};
+
+/** Runs korva-render with these arguments and waits for it. */
+run_result run_renderer (const std::vector<std::string>& args);
+
+/** Starts it, waits until `ready` holds, then sends SIGINT and waits. */
+run_result interrupt_renderer (const std::vector<std::string>& args, const std::function<bool()>& ready);
+
+/** The files in a folder, sorted by name. */
+std::vector<std::filesystem::path> files_in (const std::filesystem::path& folder);
+
+juce::Image load_png (const std::filesystem::path& file);
+
+/** Runs a command and returns its stdout (ffprobe). */
+std::string command_output (const std::vector<std::string>& args);
+} // namespace render_test
