@@ -155,27 +155,33 @@ TEST_P (KorvaHosted, OffersTheTwentyPrograms)
     EXPECT_EQ (names.joinIntoString (","), expected.joinIntoString (","));
 }
 
+/** Feeds `blocks` blocks of a sine per channel (each channel its own
+    pitch) through the prepared plug-in; each must come out as it went in. */
+void expect_passes_through (juce::AudioPluginInstance& plugin, int channels, int blocks)
+{
+    juce::AudioBuffer<float> buffer (channels, 512), expected (channels, 512);
+    juce::MidiBuffer midi;
+    for (int block = 0; block < blocks; ++block)
+    {
+        for (int ch = 0; ch < channels; ++ch)
+            for (int i = 0; i < 512; ++i)
+                expected.setSample (ch, i, 0.5f * std::sin (0.01f * (float) (block * 512 + i) * (float) (ch + 1)));
+        buffer.makeCopyOf (expected);
+        plugin.processBlock (buffer, midi);
+        for (int ch = 0; ch < channels; ++ch)
+            for (int i = 0; i < 512; ++i)
+                ASSERT_EQ (buffer.getSample (ch, i), expected.getSample (ch, i))
+                    << "block " << block << " channel " << ch << " sample " << i;
+    }
+}
+
 TEST_P (KorvaHosted, PassesStereoAudioThroughUnchanged)
 {
     plugin->enableAllBuses();
     plugin->prepareToPlay (48000.0, 512);
     ASSERT_EQ (plugin->getTotalNumInputChannels(), 2);
     ASSERT_EQ (plugin->getTotalNumOutputChannels(), 2);
-
-    juce::AudioBuffer<float> buffer (2, 512), expected (2, 512);
-    juce::MidiBuffer midi;
-    for (int block = 0; block < 8; ++block)
-    {
-        for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < 512; ++i)
-                expected.setSample (ch, i, 0.5f * std::sin (0.01f * (float) (block * 512 + i) * (float) (ch + 1)));
-        buffer.makeCopyOf (expected);
-        plugin->processBlock (buffer, midi);
-        for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < 512; ++i)
-                ASSERT_EQ (buffer.getSample (ch, i), expected.getSample (ch, i))
-                    << "block " << block << " channel " << ch << " sample " << i;
-    }
+    expect_passes_through (*plugin, 2, 8);
 }
 
 TEST_P (KorvaHosted, MonoTrackWhereTheFormatOffersIt)
@@ -192,17 +198,7 @@ TEST_P (KorvaHosted, MonoTrackWhereTheFormatOffersIt)
     plugin->prepareToPlay (48000.0, 512);
     ASSERT_EQ (plugin->getTotalNumInputChannels(), 1);
     ASSERT_EQ (plugin->getTotalNumOutputChannels(), 1);
-    juce::AudioBuffer<float> buffer (1, 512), expected (1, 512);
-    juce::MidiBuffer midi;
-    for (int block = 0; block < 4; ++block)
-    {
-        for (int i = 0; i < 512; ++i)
-            expected.setSample (0, i, 0.5f * std::sin (0.02f * (float) (block * 512 + i)));
-        buffer.makeCopyOf (expected);
-        plugin->processBlock (buffer, midi);
-        for (int i = 0; i < 512; ++i)
-            ASSERT_EQ (buffer.getSample (0, i), expected.getSample (0, i)) << "block " << block << " sample " << i;
-    }
+    expect_passes_through (*plugin, 1, 4);
 }
 
 TEST_P (KorvaHosted, StateRoundTripRestoresTheValues)
