@@ -1,5 +1,6 @@
 // Cost of the capture on the audio thread: processBlock on 2 channels × 512
-// samples at 48 kHz in each mode, against a plain copy of the same buffer.
+// samples at 48 kHz in each mode, against a plain copy of the same buffer,
+// and the floors that any capture keeping its arithmetic must stay above.
 
 #include "KorvaAudioProcessor.h"
 
@@ -61,6 +62,69 @@ void BM_copy_only (benchmark::State& state)
     report_per_frame (state);
 }
 
+// Floors: the parts of the capture that no faster form can drop while it keeps
+// the slot arithmetic and asks the RMS condition at every sample. Each runs
+// the same copy as BM_copy_only, so its time above the copy is that part's
+// least cost.
+
+/** Asking the processor's RMS condition once for every sample of the block, in
+    time mode, where it reads both "xy" and "time"; nothing else. */
+void BM_floor_condition_asked (benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI runtime;
+    KorvaAudioProcessor p;
+    p.tree_state.getParameter ("xy")->setValueNotifyingHost (0.0f);
+    p.tree_state.getParameter ("time")->setValueNotifyingHost (1.0f);
+
+    const auto source = test_signal();
+    juce::AudioBuffer<float> buffer (2, block);
+    for (auto _ : state)
+    {
+        buffer.makeCopyOf (source, true);
+        int squared = 0;
+        for (int s = 0; s < block; ++s)
+            squared += p.rms_condition() ? 1 : 0;
+        benchmark::DoNotOptimize (squared);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+    report_per_frame (state);
+}
+
+/** The sums of RMS slots of 240 samples (time 1 at 48 kHz) and nothing else:
+    each slot's sum is a chain of roundings in the order of its samples, so
+    the longest part of a slot in the block sets the time however many slots
+    and channels run side by side. */
+void BM_floor_rms_sums (benchmark::State& state)
+{
+    using namespace capture_detail;
+    constexpr int limit = 240;
+    const auto source = test_signal();
+    juce::AudioBuffer<float> buffer (2, block);
+    int fill = 0;
+    float open[2] = {};
+    for (auto _ : state)
+    {
+        buffer.makeCopyOf (source, true);
+        int from[lanes] = {}, to[lanes] = {};
+        int parts = 0;
+        for (int s = 0; s < block; ++parts)
+        {
+            const int end = std::min (block, s + limit - fill);
+            from[parts] = s;
+            to[parts] = end;
+            fill = (fill + end - s) % limit;
+            s = end;
+        }
+        float sums[2][lanes] = { { open[0] }, { open[1] } };
+        const float* const x[2] = { buffer.getReadPointer (0), buffer.getReadPointer (1) };
+        add_side_by_side<2, squares> (sums, x, nullptr, from, to);
+        for (int c = 0; c < 2; ++c)
+            open[c] = fill == 0 ? 0.0f : sums[c][parts - 1];
+        benchmark::DoNotOptimize (sums);
+    }
+    report_per_frame (state);
+}
+
 void BM_capture_time_mean (benchmark::State& state) { run_capture (state, 0.0f, 0.4f); }
 void BM_capture_time_rms (benchmark::State& state) { run_capture (state, 0.0f, 1.0f); }
 void BM_capture_xy (benchmark::State& state) { run_capture (state, 1.0f, 0.4f); }
@@ -70,5 +134,7 @@ BENCHMARK (BM_copy_only);
 BENCHMARK (BM_capture_time_mean);
 BENCHMARK (BM_capture_time_rms);
 BENCHMARK (BM_capture_xy);
+BENCHMARK (BM_floor_condition_asked);
+BENCHMARK (BM_floor_rms_sums);
 
 

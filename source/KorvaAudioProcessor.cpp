@@ -124,11 +124,6 @@ void KorvaAudioProcessor::resize_capture()
             spec.ramp.reset (rate, spec.ramp_seconds);
 }
 
-bool KorvaAudioProcessor::rms_condition()
-{
-    return dorvane::load_relaxed (live.values[p_xy]) < 0.5f && dorvane::load_relaxed (live.values[p_time]) > 0.73f;
-}
-
 void KorvaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     juce::ScopedNoDenormals no_denormals;

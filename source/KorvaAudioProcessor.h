@@ -5,6 +5,7 @@
 #include "capture_store.h"
 #include "dorvane_dsp.h"
 #include "korva_parameters.h"
+#include "relaxed.h"
 
 #include <array>
 #include <atomic>
@@ -97,8 +98,15 @@ public:
         to an input never feeds back to the output. */
     bool silence_output;
 
+    /** The RMS condition of the running values; the capture asks it at every
+        sample, since another thread may change "xy" or "time" mid-block. */
+    bool rms_condition() const
+    {
+        return dorvane::load_relaxed (live.values[korva::p_xy]) < 0.5f
+            && dorvane::load_relaxed (live.values[korva::p_time]) > 0.73f;
+    }
+
 private:
-    bool rms_condition();
     /** Tells the host that the state changed outside the parameters. */
     void window_state_changed();
     /** Sends every value of a program to the host-facing parameters. */
