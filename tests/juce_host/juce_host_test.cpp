@@ -99,6 +99,8 @@ TEST_P (KorvaHosted, DescriptionCarriesKorvasIdentity)
     EXPECT_EQ (plugin->getTailLengthSeconds(), 0.0);
     if (GetParam().format_name == juce::String ("LV2"))
         EXPECT_EQ (description.fileOrIdentifier, "https://quillfen.net/plugins/korva");
+    else // the categories a VST3 host files it under, and nothing else
+        EXPECT_EQ (description.category, "Fx|Analyzer");
 }
 
 TEST_P (KorvaHosted, ParametersAreTheTenWithTheirTexts)
