@@ -1,0 +1,131 @@
+-- Run by ardour7-lua, twice.
+-- "make": a new session on Ardour's dummy audio engine, whose inputs play a
+-- sine, with three stereo tracks: Korva's VST3 on the first, Korva's LV2 on
+-- the second, nothing on the third. Checks what Ardour makes of each plug-in,
+-- that the sine leaves both plug-in tracks as it leaves the plain one, and
+-- sets two parameters of the VST3 before saving the session.
+-- "reopen": the saved session opens again, both plug-ins come back on their
+-- tracks, and the VST3 has the parameter values that were set.
+-- Arguments: make or reopen, the session folder, the plug-in's VST3 class
+-- id, its LV2 URI.
+local mode, folder, vst3_id, lv2_uri = arg[1], arg[2], arg[3], arg[4]
+
+local function check (what, ok)
+  print ((ok and "ok: " or "FAIL: ") .. what)
+  io.stdout:flush ()
+  if not ok then error (what) end
+end
+
+AudioEngine:set_backend ("None (Dummy)", "", "")
+
+local function reopen ()
+  check ("the session opens", load_session (folder, "korva") ~= nil)
+  local types = {}
+  for r in Session:get_routes ():iter () do
+    local proc = r:nth_plugin (0)
+    if not proc:isnil () then
+      local insert = proc:to_insert ()
+      check (r:name () .. ": Korva is back", insert:plugin (0):name () == "Korva")
+      types[#types + 1] = insert:type ()
+      if insert:type () == ARDOUR.PluginType.VST3 then
+        local xy = ARDOUR.LuaAPI.get_plugin_insert_param (insert, 0, false)
+        local hue = ARDOUR.LuaAPI.get_plugin_insert_param (insert, 7, false)
+        check (string.format ("VST3: XY %.3f and Hue %.3f as saved", xy, hue),
+               xy == 1.0 and math.abs (hue - 0.25) < 1e-6)
+      end
+    end
+  end
+  check ("both plug-ins came back", #types == 2)
+  close_session ()
+  print ("PASS: session reopened")
+end
+
+if mode == "reopen" then
+  reopen ()
+  return
+end
+
+AudioEngine:set_device_name ("Sine Wave")
+check ("a session is made", create_session (folder, "korva", 48000) ~= nil)
+
+local infos = {}
+for p in ARDOUR.LuaAPI.list_plugins ():iter () do
+  if p.unique_id == vst3_id or p.unique_id == lv2_uri then infos[p.unique_id] = p end
+end
+check ("Ardour lists the VST3 plug-in", infos[vst3_id] ~= nil and infos[vst3_id].name == "Korva")
+check ("Ardour lists the LV2 plug-in", infos[lv2_uri] ~= nil and infos[lv2_uri].name == "Korva")
+check ("the VST3 plug-in is filed under Fx|Analyzer", infos[vst3_id].category == "Fx|Analyzer")
+
+local tracks = {}
+for t in Session:new_audio_track (2, 2, nil, 3, "Korva", ARDOUR.PresentationInfo.max_order,
+                                  ARDOUR.TrackMode.Normal, true):iter () do
+  tracks[#tracks + 1] = t
+end
+check ("three stereo tracks", #tracks == 3)
+
+local kinds = { { vst3_id, ARDOUR.PluginType.VST3, "VST3" }, { lv2_uri, ARDOUR.PluginType.LV2, "LV2" } }
+local vst3_proc
+for n, k in ipairs (kinds) do
+  local proc = ARDOUR.LuaAPI.new_plugin (Session, k[1], k[2], "")
+  check (k[3] .. ": Ardour makes an instance", not proc:isnil ())
+  check (k[3] .. ": it goes on its track", tracks[n]:add_processor_by_index (proc, 0, nil, true) == 0)
+  local insert = proc:to_insert ()
+  local plugin = insert:plugin (0)
+  check (k[3] .. ": named Korva by quillfen", plugin:name () == "Korva" and plugin:maker () == "quillfen")
+  check (k[3] .. ": two inputs and two outputs",
+         insert:input_streams ():n_audio () == 2 and insert:output_streams ():n_audio () == 2)
+  local labels = { "Default" }
+  for i = 1, 19 do labels[#labels + 1] = "Program " .. i end
+  local found = 0
+  for _, label in ipairs (labels) do
+    local preset = plugin:preset_by_label (label)
+    if preset and preset.valid then found = found + 1 end
+  end
+  check (k[3] .. ": the 20 programs are presets (" .. found .. ")", found == 20)
+  if k[2] == ARDOUR.PluginType.VST3 then vst3_proc = proc end
+end
+
+-- The VST3 parameters as Ardour lists them: the ten, then the host's bypass.
+local expected = { "XY", "Time", "Time XY", "Scale", "Hold", "Sync", "Grid", "Hue", "Saturation", "Value", "Bypass" }
+local vst3 = vst3_proc:to_insert ():plugin (0)
+local labels = {}
+for j = 0, vst3:parameter_count () - 1 do
+  local _, pd = vst3:get_parameter_descriptor (j, ARDOUR.ParameterDescriptor ())
+  labels[#labels + 1] = pd[2].label
+end
+check ("VST3: the parameters are " .. table.concat (labels, ", "),
+       table.concat (labels, "|") == table.concat (expected, "|"))
+ARDOUR.LuaAPI.set_processor_param (vst3_proc, 0, 1.0)   -- XY on
+ARDOUR.LuaAPI.set_processor_param (vst3_proc, 7, 0.25)  -- Hue
+
+-- Every track hears its input; after two seconds the sine's peak leaves
+-- both plug-in tracks as it leaves the plain one.
+for _, t in ipairs (tracks) do
+  check (t:name () .. ": its input is connected", t:input ():audio (0):connected ())
+  t:monitoring_control ():set_value (ARDOUR.MonitorChoice.MonitorInput, PBD.GroupControlDisposition.NoGroup)
+end
+ARDOUR.LuaAPI.usleep (2000000)
+local function peaks (t)
+  local m = t:peak_meter ()
+  return m:meter_level (0, ARDOUR.MeterType.MeterPeak), m:meter_level (1, ARDOUR.MeterType.MeterPeak)
+end
+local ref_l, ref_r = peaks (tracks[3])
+check (string.format ("the plain track carries the sine (%.3f dB, %.3f dB)", ref_l, ref_r), ref_l > -30 and ref_r > -30)
+for n, k in ipairs (kinds) do
+  local l, r = peaks (tracks[n])
+  check (string.format ("%s: the sine leaves its track as it came (%.4f dB, %.4f dB)", k[3], l, r),
+         math.abs (l - ref_l) < 0.01 and math.abs (r - ref_r) < 0.01)
+end
+
+-- The transport rolls with both plug-ins in the chain.
+local start = Session:transport_sample ()
+Session:request_roll (ARDOUR.TransportRequestSource.TRS_UI)
+ARDOUR.LuaAPI.usleep (2000000)
+local rolled = Session:transport_sample () - start
+Session:request_stop (false, false, ARDOUR.TransportRequestSource.TRS_UI)
+ARDOUR.LuaAPI.usleep (300000)
+check ("the transport rolled a second or more (" .. rolled .. " samples)", rolled >= 48000)
+
+Session:save_state ("", false, false, false, false, false)
+close_session ()
+print ("PASS: session made and saved")
