@@ -1,7 +1,8 @@
 // Korva.vst3 and Korva.lv2 as a host on JUCE's hosting classes sees them:
 // identity, parameters and their texts, programs, audio passing through and
 // the state round trip, and the editor in a window of the host, drawing the
-// scope, closed and opened again. Every test runs once per format.
+// scope and opening its settings window at a click, closed and opened again.
+// Every test runs once per format.
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <gtest/gtest.h>
@@ -9,11 +10,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "clap/x_pointer.h"
 #include "support/plugin_file.h"
-
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -360,6 +362,49 @@ void size_the_lv2_holder (const juce::Component& host_window, const juce::Compon
             c->setSize (editor.getWidth(), editor.getHeight());
 }
 
+/** A click with the display's real pointer on the scope opens the plug-in's
+    settings window; a second one, beside it, closes it again. */
+void click_open_and_closed_the_settings_window (const juce::Component& content)
+{
+    x_pointer pointer;
+    ASSERT_TRUE (pointer.ok()) << "the test display offers XTest";
+    const auto scope = content.getScreenBounds().reduced (12);
+    const auto click = [&] (juce::Point<int> at) {
+        pointer.move_to (at.x, at.y);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+        pointer.press();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        pointer.release();
+    };
+    const auto settings_shown_within = [&] (bool shown) {
+        for (int i = 0; i < 40; ++i)
+        {
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+            if (pointer.find_window ("Korva Settings").has_value() == shown)
+                return true;
+        }
+        return false;
+    };
+    click (scope.getTopLeft());
+    ASSERT_TRUE (settings_shown_within (true)) << "a click on the scope showed no settings window";
+
+    // The second click goes to a corner of the scope that the
+    // settings window leaves free (it opens over the editor).
+    const auto opened = pointer.find_window ("Korva Settings");
+    ASSERT_TRUE (opened.has_value());
+    const juce::Rectangle<int> settings (opened->x, opened->y, opened->width, opened->height);
+    std::optional<juce::Point<int>> free_corner;
+    for (auto corner : { scope.getTopLeft(), scope.getTopRight(), scope.getBottomLeft(), scope.getBottomRight() })
+        if (! free_corner && ! settings.contains (corner))
+            free_corner = corner;
+    ASSERT_TRUE (free_corner.has_value()) << "the settings window " << settings.toString() << " covers the scope "
+                                          << scope.toString();
+    click (*free_corner);
+    EXPECT_TRUE (settings_shown_within (false))
+        << "a second click at " << free_corner->toString() << " left the settings window at "
+        << settings.toString() << " open";
+}
+
 TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
 {
     plugin->enableAllBuses();
@@ -401,6 +446,7 @@ TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
             EXPECT_GT (summary.bright_share, 0.01) << "no bright trace";
             EXPECT_GT (summary.distinct_colours, 50) << "the picture is flat";
 
+            click_open_and_closed_the_settings_window (*content);
             window.clearContentComponent();
         }
         editor.reset();
