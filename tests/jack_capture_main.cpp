@@ -3,6 +3,7 @@
 // store. Exit code 0 when it does.
 
 #include "KorvaAudioProcessor.h"
+#include "support/test_time.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -30,19 +31,21 @@ int main()
     std::printf ("running as JACK client, %d Hz\n", (int) device->getCurrentSampleRate());
     std::fflush (stdout);
 
-    // Tell the harness the ports exist, then wait for the tone.
+    // Tell the harness the ports exist, then wait for the tone (the harness
+    // connects it once it sees the ports).
     float loudest = 0.0f;
-    for (int tick = 0; tick < 300 && loudest < 0.05f; ++tick)
-    {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (33);
-        processor.blocks_unread = 0; // stands in for the editor's heartbeat
+    korva_test::wait_until ([&] { return loudest >= 0.05f; },
+                            [&] {
+                                juce::MessageManager::getInstance()->runDispatchLoopUntil (33);
+                                processor.blocks_unread = 0; // stands in for the editor's heartbeat
 
-        capture_store::reader_scope view (processor.store);
-        if (! view.usable())
-            continue;
-        for (int s = 0; s < view.length; ++s)
-            loudest = std::max (loudest, std::abs (view.sample (0, s)));
-    }
+                                capture_store::reader_scope view (processor.store);
+                                if (! view.usable())
+                                    return;
+                                for (int s = 0; s < view.length; ++s)
+                                    loudest = std::max (loudest, std::abs (view.sample (0, s)));
+                            },
+                            30.0);
 
     devices.removeAudioCallback (&player);
     player.setProcessor (nullptr);

@@ -16,6 +16,17 @@ local function check (what, ok)
   if not ok then error (what) end
 end
 
+-- Looks every tenth of a second until cond () holds, for up to a minute
+-- (the deadline of a run that goes wrong: a busy machine slows the dummy
+-- engine's cycles).
+local function wait_for (cond)
+  for _ = 1, 600 do
+    if cond () then return true end
+    ARDOUR.LuaAPI.usleep (100000)
+  end
+  return cond ()
+end
+
 AudioEngine:set_backend ("None (Dummy)", "", "")
 
 local function reopen ()
@@ -98,17 +109,25 @@ check ("VST3: the parameters are " .. table.concat (labels, ", "),
 ARDOUR.LuaAPI.set_processor_param (vst3_proc, 0, 1.0)   -- XY on
 ARDOUR.LuaAPI.set_processor_param (vst3_proc, 7, 0.25)  -- Hue
 
--- Every track hears its input; after two seconds the sine's peak leaves
--- both plug-in tracks as it leaves the plain one.
+-- Every track hears its input; once the sine reaches the plain track, its
+-- peak leaves both plug-in tracks as it leaves the plain one.
 for _, t in ipairs (tracks) do
   check (t:name () .. ": its input is connected", t:input ():audio (0):connected ())
   t:monitoring_control ():set_value (ARDOUR.MonitorChoice.MonitorInput, PBD.GroupControlDisposition.NoGroup)
 end
-ARDOUR.LuaAPI.usleep (2000000)
 local function peaks (t)
   local m = t:peak_meter ()
   return m:meter_level (0, ARDOUR.MeterType.MeterPeak), m:meter_level (1, ARDOUR.MeterType.MeterPeak)
 end
+wait_for (function ()
+  local ref_l, ref_r = peaks (tracks[3])
+  if not (ref_l > -30 and ref_r > -30) then return false end
+  for n = 1, #kinds do
+    local l, r = peaks (tracks[n])
+    if not (math.abs (l - ref_l) < 0.01 and math.abs (r - ref_r) < 0.01) then return false end
+  end
+  return true
+end)
 local ref_l, ref_r = peaks (tracks[3])
 check (string.format ("the plain track carries the sine (%.3f dB, %.3f dB)", ref_l, ref_r), ref_l > -30 and ref_r > -30)
 for n, k in ipairs (kinds) do
@@ -120,7 +139,7 @@ end
 -- The transport rolls with both plug-ins in the chain.
 local start = Session:transport_sample ()
 Session:request_roll (ARDOUR.TransportRequestSource.TRS_UI)
-ARDOUR.LuaAPI.usleep (2000000)
+wait_for (function () return Session:transport_sample () - start >= 48000 end)
 local rolled = Session:transport_sample () - start
 Session:request_stop (false, false, ARDOUR.TransportRequestSource.TRS_UI)
 ARDOUR.LuaAPI.usleep (300000)

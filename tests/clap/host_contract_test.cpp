@@ -9,6 +9,7 @@
 
 // After gtest: X11 defines names that gtest uses.
 #include "host_window.h"
+#include "support/test_time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,9 +190,14 @@ TEST_P (HostContract, EditorEmbedsInTheHostsWindowAndGoesAgain)
         window.x11 = parent.id();
         ASSERT_TRUE (gui->set_parent (plugin.get(), &window));
         ASSERT_TRUE (gui->show (plugin.get()));
-        host.pump (std::chrono::milliseconds (500));
         if (round == 0)
-            EXPECT_TRUE (shows_an_editor (parent.picture ((int) std::min (width, 1200u), (int) std::min (height, 900u)), background));
+            EXPECT_TRUE (korva_test::wait_until (
+                [&] {
+                    return shows_an_editor (parent.picture ((int) std::min (width, 1200u), (int) std::min (height, 900u)), background);
+                },
+                [&] { host.pump (std::chrono::milliseconds (20)); }, 20.0));
+        else
+            host.pump (std::chrono::milliseconds (500));
         gui->hide (plugin.get());
         gui->destroy (plugin.get());
         host.pump (std::chrono::milliseconds (50));

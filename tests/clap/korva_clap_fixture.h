@@ -4,14 +4,23 @@
 
 #include "clap_host.h"
 #include "korva_clap_file.h"
+#include "support/test_time.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 inline constexpr const char* korva_id = "com.quillfen.Korva";
+
+/** Runs the host's loop until `done` holds; false if it still does not
+    once `seconds` (stretched in a slower build) have passed. */
+inline bool pump_until (test_host::host& host, const std::function<bool()>& done, double seconds = 20.0)
+{
+    return korva_test::wait_until (done, [&] { host.pump (std::chrono::milliseconds (20)); }, seconds);
+}
 
 class KorvaClap : public testing::Test
 {

@@ -56,20 +56,14 @@ protected:
         window.x11 = parent.id();
         ASSERT_TRUE (gui->set_parent (get(), &window));
         ASSERT_TRUE (gui->show (get()));
-        host.pump (std::chrono::milliseconds (400));
         const auto [width, height] = size();
         ASSERT_TRUE (pump_until ([&] { return shows_an_editor (parent.picture ((int) width, (int) height), magenta); }))
             << "the editor draws in the host's window";
     }
 
     /** Software rendering next to other tests can be slow: waits for what a
-        person would wait for, up to a limit. */
-    bool pump_until (const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 200 && ! done(); ++i)
-            host.pump (std::chrono::milliseconds (50));
-        return done();
-    }
+        person would wait for, up to a generous limit. */
+    bool pump_until (const std::function<bool()>& done) { return ::pump_until (host, done); }
 
     /** With the editor open in the host's window (at the top left of the
         bare test display), a left click on the scope opens the settings
@@ -173,10 +167,10 @@ TEST_F (KorvaClapGui, EmbedsShowsResizesHidesAndDestroysAgainAndAgain)
         window.x11 = parent.id();
         ASSERT_TRUE (gui->set_parent (get(), &window));
         ASSERT_TRUE (gui->show (get()));
-        host.pump (std::chrono::milliseconds (400));
 
         if (round == 0)
         {
+            EXPECT_TRUE (pump_until ([&] { return shows_an_editor (parent.picture ((int) width, (int) height), magenta); }));
             const auto pixels = parent.picture ((int) width, (int) height);
             ASSERT_EQ (pixels.size(), (size_t) width * height);
             write_ppm ("clap-editor.ppm", pixels, (int) width, (int) height);
@@ -191,7 +185,7 @@ TEST_F (KorvaClapGui, EmbedsShowsResizesHidesAndDestroysAgainAndAgain)
             ASSERT_TRUE (gui->adjust_size (get(), &w, &h));
             parent.resize ((int) w, (int) h);
             EXPECT_TRUE (gui->set_size (get(), w, h));
-            host.pump (std::chrono::milliseconds (100));
+            pump_until ([&] { return size() == std::make_pair (w, h); });
             EXPECT_EQ (size(), std::make_pair (w, h));
             EXPECT_TRUE (gui->set_size (get(), width, height));
             parent.resize (1000, 800);
@@ -248,109 +242,138 @@ TEST (KorvaClapMixedHosts, AnInstanceWithoutHostTimersLeavesAnEditorWorking)
     window.x11 = parent.id();
     ASSERT_TRUE (gui->set_parent (plugin.get(), &window));
     ASSERT_TRUE (gui->show (plugin.get()));
-    host.pump (std::chrono::milliseconds (300));
     uint32_t w = 0, h = 0;
     ASSERT_TRUE (gui->get_size (plugin.get(), &w, &h));
-    EXPECT_TRUE (shows_an_editor (parent.picture ((int) w, (int) h), magenta));
+    EXPECT_TRUE (pump_until (host, [&] { return shows_an_editor (parent.picture ((int) w, (int) h), magenta); }));
 
     // The scanning instance goes; the editor still repaints what it newly shows.
     scanned = nullptr;
     uint32_t bigger_w = w + 200, bigger_h = h + 150;
     ASSERT_TRUE (gui->adjust_size (plugin.get(), &bigger_w, &bigger_h));
     ASSERT_TRUE (gui->set_size (plugin.get(), bigger_w, bigger_h));
-    host.pump (std::chrono::milliseconds (400));
-    EXPECT_TRUE (shows_an_editor (parent.picture ((int) bigger_w, (int) bigger_h), magenta));
+    EXPECT_TRUE (pump_until (host, [&] { return shows_an_editor (parent.picture ((int) bigger_w, (int) bigger_h), magenta); }));
     gui->destroy (plugin.get());
 }
 
-/** How an editor fares in a host whose timer fires only every 100 ms. */
-struct slow_timer_result
+/** Korva's editor in a window of a host whose timer fires only every 100
+    ms, a host that watches JUCE's descriptors or one that does not. */
+class slow_timer_editor
 {
-    int picture_changes = 0; // over two seconds of the banner strip
-    bool click_answered = false;
-    std::vector<int> watched;
+public:
+    explicit slow_timer_editor (bool offer_fd_support)
+    {
+        host.offer_fd_support = offer_fd_support;
+        host.shortest_timer_ms = 100;
+        EXPECT_TRUE (module.loaded()) << module.error();
+        EXPECT_TRUE (parent.ok() && pointer.ok());
+        instance = std::make_unique<test_host::instance> (module, host, korva_id);
+        gui = *instance ? instance->ext<clap_plugin_gui> (CLAP_EXT_GUI) : nullptr;
+        if (gui == nullptr || ! gui->create (get(), CLAP_WINDOW_API_X11, false))
+        {
+            gui = nullptr;
+            return;
+        }
+        gui->set_scale (get(), 1.0);
+        clap_window window { CLAP_WINDOW_API_X11, {} };
+        window.x11 = parent.id();
+        gui->set_parent (get(), &window);
+        gui->show (get());
+        gui->get_size (get(), &w, &h);
+        opened = pump_until (host, [&] { return shows_an_editor (parent.picture ((int) w, (int) h), magenta); });
+    }
+
+    const clap_plugin* get() const { return instance->get(); }
+
+    /** Runs the host's loop until the banner strip, which scrolls at every
+        frame, has shown `wanted` new pictures or `seconds` (stretched in a
+        slower build) have passed; how many it showed. */
+    int banner_changes (int wanted, double seconds)
+    {
+        const auto banner = [&] { return parent.picture_part (0, (int) h - 16, (int) w, 8); };
+        int changes = 0;
+        auto last = banner();
+        korva_test::wait_until ([&] { return changes >= wanted; },
+                                [&] {
+                                    host.pump (std::chrono::milliseconds (5));
+                                    auto now = banner();
+                                    if (now != last)
+                                        ++changes;
+                                    last = std::move (now);
+                                },
+                                seconds);
+        return changes;
+    }
+
+    /** A click on the scope, which opens the settings window. */
+    void click_the_scope()
+    {
+        pointer.move_to ((int) w / 2, (int) h / 3);
+        host.pump (std::chrono::milliseconds (30));
+        pointer.press();
+        host.pump (std::chrono::milliseconds (30));
+        pointer.release();
+    }
+
+    bool settings_shown() { return pointer.find_window ("Korva Settings").has_value(); }
+
+    /** Closes the editor with the host's timer running and ends the instance. */
+    void close()
+    {
+        host.timers_running = true;
+        if (gui != nullptr)
+            gui->destroy (get());
+        host.pump (std::chrono::milliseconds (100));
+        instance = nullptr;
+        EXPECT_TRUE (host.watched_fds.empty()) << "every descriptor is given back with the instance's loop";
+        EXPECT_EQ (host.wrong_thread_calls.load(), 0);
+    }
+
+    test_host::module module { korva_clap_file() };
+    host_window parent { 1000, 800, magenta };
+    x_pointer pointer;
+    test_host::host host;
+    std::unique_ptr<test_host::instance> instance;
+    const clap_plugin_gui* gui = nullptr;
+    uint32_t w = 0, h = 0;
+    bool opened = false;
 };
 
-slow_timer_result run_with_slow_timer (bool offer_fd_support)
+TEST (KorvaClapFdSupport, AHostWatchingJucesDescriptorsKeepsTheEditorLivelyWhenItsTimerStops)
 {
-    slow_timer_result result;
-    test_host::module module (korva_clap_file());
-    EXPECT_TRUE (module.loaded()) << module.error();
-    host_window parent (1000, 800, magenta);
-    x_pointer pointer;
-    EXPECT_TRUE (parent.ok() && pointer.ok());
-
-    test_host::host host;
-    host.offer_fd_support = offer_fd_support;
-    host.shortest_timer_ms = 100;
-    auto instance = std::make_unique<test_host::instance> (module, host, korva_id);
-    auto& plugin = *instance;
-    const auto* gui = plugin.ext<clap_plugin_gui> (CLAP_EXT_GUI);
-    if (! plugin || gui == nullptr || ! gui->create (plugin.get(), CLAP_WINDOW_API_X11, false))
+    // Watched, the descriptors wake JUCE's message thread whenever it has
+    // something to do: frames and clicks go on with the host's timer
+    // stopped altogether.
     {
-        ADD_FAILURE() << "no editor";
-        return result;
-    }
-    gui->set_scale (plugin.get(), 1.0);
-    clap_window window { CLAP_WINDOW_API_X11, {} };
-    window.x11 = parent.id();
-    gui->set_parent (plugin.get(), &window);
-    gui->show (plugin.get());
-    uint32_t w = 0, h = 0;
-    gui->get_size (plugin.get(), &w, &h);
-    for (int i = 0; i < 100 && ! shows_an_editor (parent.picture ((int) w, (int) h), magenta); ++i)
-        host.pump (std::chrono::milliseconds (50));
-    result.watched = host.watched_fds;
-
-    // The banner strip scrolls at every frame: count how often it changes.
-    const auto banner = [&] { return parent.picture_part (0, (int) h - 16, (int) w, 8); };
-    auto last = banner();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds (2);
-    while (std::chrono::steady_clock::now() < end)
-    {
-        host.pump (std::chrono::milliseconds (5));
-        auto now = banner();
-        if (now != last)
-            ++result.picture_changes;
-        last = std::move (now);
+        slow_timer_editor editor (true);
+        ASSERT_TRUE (editor.opened) << "the editor draws in the host's window";
+        EXPECT_GE (editor.host.watched_fds.size(), 2u) << "the display connection and JUCE's message queue";
+        editor.host.timers_running = false;
+        const int fd_calls = editor.host.fd_calls;
+        EXPECT_EQ (editor.banner_changes (8, 30.0), 8) << "new frames come with the timer stopped";
+        editor.click_the_scope();
+        EXPECT_TRUE (pump_until (editor.host, [&] { return editor.settings_shown(); }, 30.0))
+            << "a click opens the settings window with the timer stopped";
+        EXPECT_GT (editor.host.fd_calls, fd_calls);
+        editor.close();
     }
 
-    // A click on the scope opens the settings window.
-    pointer.move_to ((int) w / 2, (int) h / 3);
-    host.pump (std::chrono::milliseconds (30));
-    pointer.press();
-    host.pump (std::chrono::milliseconds (30));
-    pointer.release();
-    for (int i = 0; i < 40 && ! result.click_answered; ++i)
-    {
-        host.pump (std::chrono::milliseconds (25));
-        result.click_answered = pointer.find_window ("Korva Settings").has_value();
-    }
-    gui->destroy (plugin.get());
-    host.pump (std::chrono::milliseconds (100));
-    instance = nullptr;
-    EXPECT_TRUE (host.watched_fds.empty()) << "every descriptor is given back with the instance's loop";
-    EXPECT_EQ (host.wrong_thread_calls.load(), 0);
-    return result;
-}
-
-TEST (KorvaClapFdSupport, AHostWatchingJucesDescriptorsKeepsTheEditorLivelyDespiteASlowTimer)
-{
-    const auto watched = run_with_slow_timer (true);
-    EXPECT_GE (watched.watched.size(), 2u) << "the display connection and JUCE's message queue";
-    const auto timer_only = run_with_slow_timer (false);
-    EXPECT_TRUE (timer_only.watched.empty());
-
-    std::cout << "banner changes in 2 s with a 100 ms host timer: " << watched.picture_changes
-              << " with descriptors watched, " << timer_only.picture_changes << " with the timer alone\n";
-    // Frames wait for JUCE's message thread: with the timer alone at most
-    // one per tick (20 in two seconds); watched, as many as the editor asks
-    // for, which a software renderer's frame cost may bring down to a
-    // fraction of its 30 a second.
-    EXPECT_LE (timer_only.picture_changes, 24);
-    EXPECT_GE (watched.picture_changes, 2 * timer_only.picture_changes);
-    EXPECT_GE (watched.picture_changes, 8);
-    EXPECT_TRUE (watched.click_answered) << "a click opens the settings window within a second";
+    // The same host without descriptors: its timer alone runs JUCE's
+    // messages. Stopped, it stops the editor (but for a frame already under
+    // way); running again, it brings frames and the click's answer back.
+    // This shows that the frames above came from the descriptors.
+    slow_timer_editor editor (false);
+    ASSERT_TRUE (editor.opened) << "the editor draws in the host's window";
+    EXPECT_TRUE (editor.host.watched_fds.empty());
+    editor.host.timers_running = false;
+    EXPECT_LE (editor.banner_changes (3, 1.0), 1) << "frames came with neither the timer nor descriptors";
+    editor.click_the_scope();
+    editor.host.pump (std::chrono::milliseconds (500));
+    EXPECT_FALSE (editor.settings_shown()) << "a click was answered with neither the timer nor descriptors";
+    editor.host.timers_running = true;
+    EXPECT_TRUE (pump_until (editor.host, [&] { return editor.settings_shown(); }, 30.0))
+        << "the timer answers the click once it runs";
+    EXPECT_EQ (editor.banner_changes (3, 30.0), 3) << "frames come back with the timer";
+    editor.close();
 }
 
 TEST_F (KorvaClapGui, TheEditorComesAndGoesWhileAudioRuns)
@@ -375,21 +398,26 @@ TEST_F (KorvaClapGui, TheEditorComesAndGoesWhileAudioRuns)
         }
     });
 
+    // Audio goes on while each editor opens, draws and closes.
     for (int round = 0; round < 3; ++round)
     {
+        SCOPED_TRACE (testing::Message() << "round " << round);
+        const int blocks_before = blocks.load();
         ASSERT_TRUE (gui->create (get(), CLAP_WINDOW_API_X11, false));
         clap_window window { CLAP_WINDOW_API_X11, {} };
         window.x11 = parent.id();
         ASSERT_TRUE (gui->set_parent (get(), &window));
         ASSERT_TRUE (gui->show (get()));
-        host.pump (std::chrono::milliseconds (200));
+        uint32_t w = 0, h = 0;
+        ASSERT_TRUE (gui->get_size (get(), &w, &h));
+        EXPECT_TRUE (pump_until ([&] { return shows_an_editor (parent.picture ((int) w, (int) h), magenta); }));
+        EXPECT_TRUE (pump_until ([&] { return blocks.load() >= blocks_before + 5; })) << "the audio thread stalled";
         gui->destroy (get());
     }
     running = false;
     audio.join();
     deactivate();
 
-    EXPECT_GT (blocks.load(), 10);
     EXPECT_EQ (mismatches.load(), 0);
 }
 
@@ -398,7 +426,6 @@ TEST_F (KorvaClapEditorOpen, AClickOpensTheSettingsWindowWhoseDragsReachTheHostA
     const auto value_id = id_named ("Value");
     const double value_before = value (value_id);
     const auto [width, height] = size();
-    host.pump (std::chrono::milliseconds (300));
     const auto before = parent.picture ((int) width, (int) height);
     ASSERT_FALSE (settings_window (pointer));
 
@@ -466,14 +493,12 @@ TEST_F (KorvaClapEditorOpen, AClickOpensTheSettingsWindowWhoseDragsReachTheHostA
 
     // The window goes with the editor and comes back with the next one.
     gui->destroy (get());
-    host.pump (std::chrono::milliseconds (200));
-    EXPECT_FALSE (settings_window (pointer));
+    EXPECT_TRUE (pump_until ([&] { return ! settings_window (pointer); })) << "the settings window goes with the editor";
     open_editor (parent);
     EXPECT_TRUE (pump_until ([&] { return settings_window (pointer).has_value(); }))
         << "the settings window reopens with the editor";
     gui->destroy (get());
-    host.pump (std::chrono::milliseconds (100));
-    EXPECT_FALSE (settings_window (pointer));
+    EXPECT_TRUE (pump_until ([&] { return ! settings_window (pointer); })) << "the settings window goes with the editor";
     EXPECT_EQ (host.wrong_thread_calls.load(), 0);
 }
 
@@ -490,7 +515,9 @@ protected:
 
 TEST_P (KorvaClapDirtyMarks, MarkTheProjectDirtyWhenTheWindowsRememberSomethingNewAndOnlyThen)
 {
+    // Waits for the marks expected, then a little longer for any extra one.
     const auto dirty_after = [&] (const char* what, int expected) {
+        pump_until ([&] { return host.dirty_marks >= expected; });
         host.pump (std::chrono::milliseconds (200));
         EXPECT_EQ (host.dirty_marks, expected) << what;
     };

@@ -64,12 +64,7 @@ private:
 class KorvaClapSettingsWindow : public KorvaClapWithEditor
 {
 protected:
-    bool pump_until (const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 200 && ! done(); ++i)
-            host.pump (std::chrono::milliseconds (50));
-        return done();
-    }
+    bool pump_until (const std::function<bool()>& done) { return ::pump_until (host, done); }
 };
 
 TEST_F (KorvaClapSettingsWindow, ComesBackCentredOnTheEditorAndBelongingToTheHostsWindow)
@@ -116,9 +111,9 @@ TEST_F (KorvaClapSettingsWindow, ComesBackCentredOnTheEditorAndBelongingToTheHos
     // next one. Meanwhile the pointer passes over the other editor (where
     // neither this host's window nor the new settings window covers it).
     const auto settings_window = [&] { return screen.find_window ("Korva Settings"); };
-    for (int i = 0; i < 10000 && ! settings_window(); ++i)
-        host.pump (std::chrono::milliseconds (1));
-    ASSERT_TRUE (settings_window()) << "the settings window comes back";
+    ASSERT_TRUE (korva_test::wait_until ([&] { return settings_window().has_value(); },
+                                         [&] { host.pump (std::chrono::milliseconds (1)); }, 20.0))
+        << "the settings window comes back";
     screen.move_to (400, 60);
 
     const auto [editor_x, editor_y] = host_window.holder_on_screen();

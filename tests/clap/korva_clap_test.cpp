@@ -360,7 +360,7 @@ TEST_F (KorvaClap, StateLoadsBackIntoAnotherInstanceOneBytePerRead)
     EXPECT_GE (stream.calls, (int) saved.size());
 
     // The host learns the new values by one rescan, not as user changes.
-    other_host.pump (std::chrono::milliseconds (20));
+    pump_until (other_host, [&] { return ! other_host.param_rescans.empty(); });
     EXPECT_EQ (other_host.param_rescans, (std::vector<uint32_t> { CLAP_PARAM_RESCAN_VALUES }));
     test_host::event_list other_out;
     other.ext<clap_plugin_params> (CLAP_EXT_PARAMS)->flush (other.get(), nullptr, other_out.output());
@@ -494,7 +494,7 @@ TEST_F (KorvaClap, AStateReadInPartIsLoaded)
         host.param_rescans.clear();
         test_host::in_stream stream (blob_of (c.text));
         EXPECT_TRUE (state->load (get(), &stream.clap));
-        host.pump (std::chrono::milliseconds (20));
+        pump_until (host, [&] { return ! host.param_rescans.empty(); });
         EXPECT_EQ (host.param_rescans, (std::vector<uint32_t> { CLAP_PARAM_RESCAN_VALUES }));
 
         const auto saved = save();

@@ -5,6 +5,7 @@
 #include "pixel_checks.h"
 #include "probe_editor.h"
 #include "processor_fixture.h"
+#include "support/test_time.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
     juce::Image run_frames (int count)
     {
         const int target = editor->frame_count() + count;
-        const auto deadline = juce::Time::getMillisecondCounterHiRes() + 60000.0;
+        const auto deadline = juce::Time::getMillisecondCounterHiRes() + korva_test::scaled_seconds (60.0) * 1000.0;
         juce::AudioBuffer<float> block (2, 1600);
         juce::MidiBuffer midi;
         while (editor->frame_count() < target && juce::Time::getMillisecondCounterHiRes() < deadline)

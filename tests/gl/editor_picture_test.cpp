@@ -156,22 +156,27 @@ TEST (EditorInAHiddenParent, StopsTickingAndDrawingAndComesBackWhenShown)
             juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
         return editor->frame_count() - before;
     };
-
     // Frames are paced by their cost: a slow renderer draws a few a second.
-    EXPECT_GT (frames_within (3000), 0);
+    const auto a_frame_comes = [&] {
+        const int before = editor->frame_count();
+        return run_message_loop_until ([&] { return editor->frame_count() > before; });
+    };
+
+    EXPECT_TRUE (a_frame_comes());
     EXPECT_TRUE (editor->isTimerRunning());
 
     holder.setVisible (false);
-    frames_within (100); // a frame already asked for may still come
-    EXPECT_FALSE (editor->isTimerRunning());
+    EXPECT_TRUE (run_message_loop_until ([&] { return ! editor->isTimerRunning(); })) << "the tick stops";
     processor.blocks_unread = 7;
-    EXPECT_EQ (frames_within (1000), 0);
+    // The frame asked for at the last tick may still come, late on a busy
+    // machine; none after it.
+    EXPECT_LE (frames_within (1000), 1);
     EXPECT_EQ (processor.blocks_unread.load(), 7) << "no tick while hidden";
 
     holder.setVisible (true);
     EXPECT_TRUE (editor->isTimerRunning());
-    EXPECT_GT (frames_within (3000), 0);
-    EXPECT_EQ (processor.blocks_unread.load(), 0);
+    EXPECT_TRUE (a_frame_comes());
+    EXPECT_TRUE (run_message_loop_until ([&] { return processor.blocks_unread.load() == 0; })) << "the tick reads the blocks again";
     editor.reset();
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "frame_support.h"
 
+#include "support/test_time.h"
+
 #include <juce_opengl/juce_opengl.h>
 
 #include <vector>
@@ -28,12 +30,6 @@ juce::Image read_back_viewport()
 
 bool run_message_loop_until (const std::function<bool()>& done, double seconds)
 {
-    const auto end = juce::Time::getMillisecondCounterHiRes() + seconds * 1000.0;
-    while (! done())
-    {
-        if (juce::Time::getMillisecondCounterHiRes() > end)
-            return false;
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-    }
-    return true;
+    return korva_test::wait_until (done, [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (10); },
+                                   seconds);
 }

@@ -14,7 +14,9 @@
 #include <functional>
 #include <memory>
 
-/** The settings window, keeping the newest frame it drew. */
+/** The settings window, keeping the newest frame it drew with the shine's
+    progress it drew (frames run while JUCE holds the message-thread lock,
+    under which the ticks step the shine). */
 class settings_probe : public KorvaAudioProcessorSettings, public frame_store
 {
 public:
@@ -22,8 +24,9 @@ public:
 
     void renderOpenGL() override
     {
+        const float shine = shine_progress;
         KorvaAudioProcessorSettings::renderOpenGL();
-        keep_viewport();
+        keep_viewport (shine);
     }
 };
 

@@ -10,7 +10,11 @@
 #include "korva_parameters.h"
 #include "pixel_checks.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -196,31 +200,54 @@ TEST_F (SettingsPicture, CreditsLogoSitsAtTheBottomCentreAndTheShineSweepsIt)
 
     // The band darkens logo pixels to 70 % grey; it moves from left to right.
     const auto logo = juce::ImageCache::getFromMemory (korva_images::credits_png, korva_images::credits_pngSize);
-    move ({ 100.0f, 270.0f });
-    std::vector<float> band_centres;
-    for (int f = 0; f < 30 && w.shine_progress > -1.0f; ++f)
-    {
-        frame = next_frame();
+    // The shine steps at every tick and frames are paced by their cost, so
+    // one sweep may show the band in a single frame on a slow renderer: the
+    // pointer leaves the logo and comes back, starting the sweep again,
+    // until frames have shown the band at places more than 40 units apart.
+    std::map<float, float> band_centre_at; // by the shine's progress in the frame
+    const auto band_centre = [&] (const juce::Image& image) -> std::optional<float> {
         double sum = 0;
         int grey = 0;
         for (int y = 0; y < logo.getHeight(); ++y)
             for (int x = 0; x < logo.getWidth(); ++x)
-                if (logo.getPixelAt (x, y).getRed() == 255 && near (frame.getPixelAt (26 + x, w.getHeight() - 48 + y),
+                if (logo.getPixelAt (x, y).getRed() == 255 && near (image.getPixelAt (26 + x, w.getHeight() - 48 + y),
                                                                       juce::Colour::greyLevel (0.7f), 3))
                     sum += x, ++grey;
-        if (grey > 20)
+        return grey > 20 ? std::optional<float> ((float) (sum / grey)) : std::nullopt;
+    };
+    const auto spread = [&] {
+        float low = 1e9f, high = -1e9f;
+        for (const auto& [progress, centre] : band_centre_at)
+            low = std::min (low, centre), high = std::max (high, centre);
+        return high - low;
+    };
+    const auto shine_idle = [&] { return w.shine_progress <= -1.0f; };
+    run_until ([&] {
+        if (shine_idle())
         {
-            band_centres.push_back ((float) (sum / grey));
-            if (band_centres.size() == 2)
-                save (frame, "credits-shine");
+            move ({ 100.0f, 10.0f });
+            move ({ 100.0f, 270.0f });
+            EXPECT_FALSE (shine_idle()) << "the pointer on the logo starts the shine";
         }
-    }
-    // Frames are paced by what they cost, so a slow renderer (an
-    // instrumented build) may show the band in only two of them.
-    ASSERT_GE (band_centres.size(), 2u) << "the band was seen in too few frames";
-    EXPECT_TRUE (std::is_sorted (band_centres.begin(), band_centres.end()));
-    EXPECT_GT (band_centres.back() - band_centres.front(), 40.0f);
+        const auto [image, progress] = probe->last_frame_and_state();
+        if (const auto centre = band_centre (image); centre && progress > -1.0f && ! band_centre_at.contains (progress))
+        {
+            band_centre_at[progress] = *centre;
+            if (band_centre_at.size() == 2)
+                save (image, "credits-shine");
+        }
+        return band_centre_at.size() >= 2 && spread() > 40.0f;
+    });
+    ASSERT_GE (band_centre_at.size(), 2u) << "the band was seen in too few frames";
+    EXPECT_GT (spread(), 40.0f);
+    // From left to right: the further the shine has gone (the lower its
+    // progress), the further right the band.
+    std::vector<float> left_to_right;
+    for (auto it = band_centre_at.rbegin(); it != band_centre_at.rend(); ++it)
+        left_to_right.push_back (it->second);
+    EXPECT_TRUE (std::is_sorted (left_to_right.begin(), left_to_right.end()));
 
+    ASSERT_TRUE (run_until (shine_idle)) << "the sweep ends";
     frame = next_frame (2);
     EXPECT_EQ (credits_mismatch (frame, 26, w.getHeight() - 48), "") << "all white again after the sweep";
 }

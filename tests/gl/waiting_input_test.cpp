@@ -14,6 +14,7 @@
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 
 #include "settings_fixture.h"
+#include "support/test_time.h"
 
 #include <X11/extensions/XTest.h>
 
@@ -84,25 +85,30 @@ TEST_F (WaitingInput, AClickThatAnotherRoundTripReadOffTheSocketIsStillAnswered)
     // The first row, the XY toggle, flips at the press.
     XTestFakeMotionEvent (pointer, DefaultScreen (pointer), x + 100, y + 12, 0);
     XSync (pointer, False);
-    run_until ([] { return false; }, 0.3);
+    ASSERT_TRUE (run_until ([&] { return w.isMouseOver (true); })) << "the window saw the pointer arrive";
 
-    // Left to chance, a click waits anywhere from a tick to seconds (seen: 10
-    // ms to 3 s, half of them over a second); answered at the next tick, well
-    // under a second every time.
+    // Left to chance, a click waited anywhere from a tick to seconds (seen: 10
+    // ms to 3 s, half of them over a second), and a release with the pointer
+    // left still never came; answered at the next tick, well under a second.
+    // The two-second deadline (longer in a slower build) leaves a busy
+    // machine room and still tells the two apart.
     for (int round = 0; round < 12; ++round)
     {
         const float before = xy.getValue();
         click_here();
-        // The server has sent the press and release; give them time to reach
-        // JUCE's socket, then take them off it into Xlib's queue.
-        std::this_thread::sleep_for (std::chrono::milliseconds (100));
-        ASSERT_GE (round_trip_on_juces_display(), 2) << "the press and release wait in Xlib's queue";
+        // The server has sent the press and release; once they have reached
+        // JUCE's socket, a round trip takes them off it into Xlib's queue
+        // (the message loop does not run meanwhile, so nothing else reads them).
+        int queued = 0;
+        korva_test::wait_until ([&] { return (queued = round_trip_on_juces_display()) >= 2; },
+                                [] { std::this_thread::sleep_for (std::chrono::milliseconds (5)); }, 10.0);
+        ASSERT_GE (queued, 2) << "the press and release wait in Xlib's queue";
 
-        EXPECT_TRUE (run_until ([&] { return xy.getValue() != before; }, 1.0))
-            << "round " << round << ": the click was not answered within a second";
+        EXPECT_TRUE (run_until ([&] { return xy.getValue() != before; }, 2.0))
+            << "round " << round << ": the click was not answered by the next ticks";
         // The release, read off with the press, ends the gesture.
-        EXPECT_TRUE (run_until ([&] { return gestures.ended == round + 1; }, 1.0))
-            << "round " << round << ": the release was not answered within a second";
+        EXPECT_TRUE (run_until ([&] { return gestures.ended == round + 1; }, 2.0))
+            << "round " << round << ": the release was not answered by the next ticks";
     }
     EXPECT_EQ (gestures.begun, 12);
     xy.removeListener (&gestures);

@@ -12,6 +12,7 @@
 
 #include "clap/x_pointer.h"
 #include "support/plugin_file.h"
+#include "support/test_time.h"
 
 #include <cmath>
 #include <memory>
@@ -297,6 +298,17 @@ juce::Image picture_of (juce::Component& window)
     return picture;
 }
 
+bool same_pixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return false;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+    return true;
+}
+
 void write_png (const juce::Image& picture, const juce::String& name)
 {
     auto file = juce::File (KORVA_TEST_OUTPUT_DIR).getChildFile (name);
@@ -377,13 +389,8 @@ void click_open_and_closed_the_settings_window (const juce::Component& content)
         pointer.release();
     };
     const auto settings_shown_within = [&] (bool shown) {
-        for (int i = 0; i < 40; ++i)
-        {
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
-            if (pointer.find_window ("Korva Settings").has_value() == shown)
-                return true;
-        }
-        return false;
+        return korva_test::wait_until ([&] { return pointer.find_window ("Korva Settings").has_value() == shown; },
+                                       [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (50); }, 20.0);
     };
     click (scope.getTopLeft());
     ASSERT_TRUE (settings_shown_within (true)) << "a click on the scope showed no settings window";
@@ -425,28 +432,49 @@ TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
                 juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
                 size_the_lv2_holder (window, *editor);
             }
-            // Audio keeps coming while the editor draws.
-            juce::AudioBuffer<float> buffer (2, 512);
-            juce::MidiBuffer midi;
-            for (int tick = 0; tick < 40; ++tick)
-            {
-                for (int ch = 0; ch < 2; ++ch)
-                    for (int i = 0; i < 512; ++i)
-                        buffer.setSample (ch, i, 0.8f * std::sin (0.05f * (float) (tick * 512 + i)));
-                plugin->processBlock (buffer, midi);
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (25);
-            }
+            // Audio keeps coming while the editor draws, until the picture
+            // shows the scope with its trace (a slow renderer takes a while).
             auto* content = window.getContentComponent();
             ASSERT_NE (content, nullptr);
-            const auto picture = picture_of (window).getClippedImage (content->getBoundsInParent());
+            juce::AudioBuffer<float> buffer (2, 512);
+            juce::MidiBuffer midi;
+            int tick = 0;
+            juce::Image picture;
+            picture_summary summary;
+            korva_test::wait_until (
+                [&] {
+                    picture = picture_of (window).getClippedImage (content->getBoundsInParent());
+                    summary = summarise (picture);
+                    return picture.isValid() && summary.face_share > 0.5 && summary.bright_share > 0.01
+                        && summary.distinct_colours > 50;
+                },
+                [&] {
+                    for (int block = 0; block < 4; ++block, ++tick)
+                    {
+                        for (int ch = 0; ch < 2; ++ch)
+                            for (int i = 0; i < 512; ++i)
+                                buffer.setSample (ch, i, 0.8f * std::sin (0.05f * (float) (tick * 512 + i)));
+                        plugin->processBlock (buffer, midi);
+                        juce::MessageManager::getInstance()->runDispatchLoopUntil (25);
+                    }
+                },
+                30.0);
             ASSERT_TRUE (picture.isValid());
             write_png (picture, "juce-host-editor-" + format.toLowerCase() + "-" + juce::String (round) + ".png");
-            const auto summary = summarise (picture);
             EXPECT_GT (summary.face_share, 0.5) << "the tube face is not drawn";
             EXPECT_GT (summary.bright_share, 0.01) << "no bright trace";
             EXPECT_GT (summary.distinct_colours, 50) << "the picture is flat";
 
             click_open_and_closed_the_settings_window (*content);
+            // The editor notes at its next tick that the window was closed
+            // (a new editor reopens it at its first tick otherwise); a new
+            // frame shows that a tick has run. Only then does the host close
+            // the editor, as a person would not within one tick of a click.
+            const auto after_the_click = picture_of (window);
+            EXPECT_TRUE (korva_test::wait_until ([&] { return ! same_pixels (picture_of (window), after_the_click); },
+                                                 [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); },
+                                                 20.0))
+                << "no frame after the click";
             window.clearContentComponent();
         }
         editor.reset();

@@ -117,12 +117,16 @@ TEST_F (KorvaClapWin32Gui, EmbedsInTheHostsWindowResizesAndDraws)
     window.win32 = parent.get();
     ASSERT_TRUE (gui->set_parent (get(), &window));
     ASSERT_TRUE (gui->show (get()));
-    host.pump (std::chrono::milliseconds (500));
 
     // The editor is a child of the host's window, of the size it reported.
+    RECT area {};
+    const auto client_size = [&] (HWND w) {
+        GetClientRect (w, &area);
+        return std::make_pair ((uint32_t) area.right, (uint32_t) area.bottom);
+    };
+    pump_until (host, [&] { return parent.child() != nullptr && IsWindowVisible (parent.child()); });
     const HWND editor = parent.child();
     ASSERT_NE (editor, nullptr) << "nothing was embedded in the host's window";
-    RECT area {};
     GetClientRect (editor, &area);
     EXPECT_EQ (std::make_pair ((uint32_t) area.right, (uint32_t) area.bottom), std::make_pair (width, height));
     EXPECT_TRUE (IsWindowVisible (editor));
@@ -131,27 +135,22 @@ TEST_F (KorvaClapWin32Gui, EmbedsInTheHostsWindowResizesAndDraws)
     uint32_t w = width * 3 / 2, h = height * 3 / 2;
     ASSERT_TRUE (gui->adjust_size (get(), &w, &h));
     EXPECT_TRUE (gui->set_size (get(), w, h));
-    host.pump (std::chrono::milliseconds (300));
+    pump_until (host, [&] { return client_size (editor) == std::make_pair (w, h); });
     GetClientRect (editor, &area);
     EXPECT_EQ (std::make_pair ((uint32_t) area.right, (uint32_t) area.bottom), std::make_pair (w, h));
     EXPECT_TRUE (gui->set_size (get(), width, height));
 
-    // Frames come while the host's loop runs; then the runner reads the
-    // picture back and says when it is done.
-    host.pump (std::chrono::milliseconds (2500));
+    // Frames come while the host's loop runs; the runner reads the picture
+    // back until it shows the scope and says when it is done.
     std::printf ("KORVA EDITOR SHOWN %ux%u\n", width, height);
     std::fflush (stdout);
     if (const char* done = std::getenv ("KORVA_PICTURE_DONE"))
-    {
-        for (int i = 0; i < 600 && ! std::filesystem::exists (done); ++i)
-            host.pump (std::chrono::milliseconds (50));
-        EXPECT_TRUE (std::filesystem::exists (done)) << "the runner did not read the picture";
-    }
+        EXPECT_TRUE (pump_until (host, [&] { return std::filesystem::exists (done); }, 60.0))
+            << "the runner did not read the picture";
 
     EXPECT_TRUE (gui->hide (get()));
     gui->destroy (get());
-    host.pump (std::chrono::milliseconds (200));
-    EXPECT_EQ (parent.child(), nullptr) << "the editor's window is gone with the editor";
+    EXPECT_TRUE (pump_until (host, [&] { return parent.child() == nullptr; })) << "the editor's window is gone with the editor";
     EXPECT_EQ (host.wrong_thread_calls.load(), 0);
 }
 } // namespace
