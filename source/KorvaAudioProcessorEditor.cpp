@@ -66,8 +66,10 @@ KorvaAudioProcessorEditor::KorvaAudioProcessorEditor (KorvaAudioProcessor& p, in
 
 KorvaAudioProcessorEditor::~KorvaAudioProcessorEditor()
 {
-    if (processor->settings_window != nullptr)
-        toggle_settings_window();
+    // The window goes with the editor; settings_open keeps its value, so
+    // the window comes back with the next editor.
+    delete processor->settings_window; // clears the processor's slot
+    processor->settings_window = nullptr;
     shutdown();
     setConstrainer (nullptr);
 }
@@ -179,7 +181,9 @@ void KorvaAudioProcessorEditor::timerCallback()
         place_settings();
     }
 
-    if (restore_settings_window && processor->settings_open.load())
+    // Reopens a window that was open with the last editor (unless one was
+    // opened already, before this first tick).
+    if (restore_settings_window && processor->settings_open.load() && processor->settings_window == nullptr)
         toggle_settings_window();
     restore_settings_window = false;
     processor->remember_settings_open (processor->settings_window != nullptr);
@@ -188,10 +192,13 @@ void KorvaAudioProcessorEditor::timerCallback()
 
 void KorvaAudioProcessorEditor::toggle_settings_window()
 {
+    // The open state is remembered at once as well as at every tick, so an
+    // editor closed right after a click keeps what the click did.
     if (auto* window = processor->settings_window)
     {
         delete window; // clears the processor's slot
         processor->settings_window = nullptr;
+        processor->remember_settings_open (false);
         return;
     }
 
@@ -200,6 +207,7 @@ void KorvaAudioProcessorEditor::toggle_settings_window()
     // a plug-in), so that a window manager keeps it above that window.
     keep_with_owner (*processor->settings_window, *this);
     place_settings_window = true;
+    processor->remember_settings_open (true);
 }
 
 void KorvaAudioProcessorEditor::place_settings()

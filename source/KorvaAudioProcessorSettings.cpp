@@ -79,5 +79,8 @@ void KorvaAudioProcessorSettings::moved()
 
 void KorvaAudioProcessorSettings::closeButtonPressed()
 {
+    // Remembered at once: an editor closed before its next tick must not
+    // bring back a window the user has just closed.
+    processor->remember_settings_open (false);
     delete this;
 }

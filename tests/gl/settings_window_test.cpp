@@ -125,6 +125,31 @@ TEST_F (SettingsWindow, CloseButtonDeletesItAndTheEditorForgetsIt)
     EXPECT_EQ (p.settings_window, nullptr) << "closed windows stay closed";
 }
 
+TEST_F (SettingsWindow, AWindowClosedJustBeforeTheEditorStaysClosed)
+{
+    // Closed by a click on the scope or by its close button, and the editor
+    // closed before it ticks again: the next editor opens without it.
+    for (const bool by_close_button : { false, true })
+    {
+        SCOPED_TRACE (by_close_button ? "close button" : "click on the scope");
+        auto& p = processor();
+        open_settings();
+        editor->timerCallback();
+        ASSERT_TRUE (p.settings_open.load());
+
+        if (by_close_button)
+            window->closeButtonPressed();
+        else
+            editor->toggle_settings_window();
+        ASSERT_EQ (p.settings_window, nullptr);
+        close_editor();
+        open_editor().timerCallback();
+        EXPECT_EQ (p.settings_window, nullptr);
+        EXPECT_FALSE (p.settings_open.load());
+        close_editor();
+    }
+}
+
 TEST_F (SettingsWindow, MovesAreRememberedOnlyOnceTheWindowHasSettled)
 {
     auto& p = processor();
