@@ -10,7 +10,8 @@ namespace korva_render
 const char* const usage =
     "usage: korva-render INPUT -o OUTPUT [--size WxH] [--fps N] [--set ID=TEXT]...\n"
     "                    [--program TEXT] [--state FILE] [--banner] [--flip-y]\n"
-    "                    [--overwrite] [--allow-short] [--] INPUT\n"
+    "                    [--overwrite] [--allow-short]\n"
+    "       korva-render -o OUTPUT [options] -- INPUT   (an INPUT whose name starts with -)\n"
     "  INPUT   an audio file of 1 to 8 channels; - reads standard input (PNG frames only)\n"
     "  OUTPUT  frames/f%05d.png for numbered PNG frames, or a .mp4 or .mkv video\n"
     "  --size  picture size in pixels, 64 to 7680 each way (default 1280x960);\n"
