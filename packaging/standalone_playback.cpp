@@ -30,7 +30,7 @@ void add_item (juce::PopupMenu& menu, int id, const juce::String& text, bool ena
     menu.addItem (std::move (item));
 }
 
-class file_playback : public standalone_playback, private juce::ChangeListener
+class file_playback : public standalone_playback, private juce::ChangeListener, private juce::Timer
 {
 public:
     explicit file_playback (juce::StandalonePluginHolder& holder_)
@@ -40,10 +40,12 @@ public:
         feed.set_processor (holder.processor.get());
         holder.deviceManager.addAudioCallback (&feed);
         holder.deviceManager.addChangeListener (this);
+        startTimer (250); // looks for a read error met by the player's reading thread
     }
 
     ~file_playback() override
     {
+        stopTimer();
         holder.deviceManager.removeChangeListener (this);
         holder.deviceManager.removeAudioCallback (&feed);
         feed.set_processor (nullptr);
@@ -161,6 +163,20 @@ private:
             reopen (player->position_seconds(), player->playing() && ! player->finished());
     }
 
+    /** A file that cannot be read to its end (damaged, cut short) plays up
+        to the damage: the log says so once for each player. */
+    void timerCallback() override
+    {
+        auto* player = feed.player();
+        if (player == nullptr || player == reported_player)
+            return;
+        const auto error = player->read_error();
+        if (error.empty())
+            return;
+        reported_player = player;
+        log ("Cannot play " + current.getFileName() + " to its end: " + juce::String (error));
+    }
+
     void log (const juce::String& text)
     {
         if (auto* dsp = dynamic_cast<dorvane_dsp*> (holder.processor.get()))
@@ -171,6 +187,7 @@ private:
     standalone_file_feed feed;
     juce::File current;
     bool looping = false;
+    const playback::file_player* reported_player = nullptr; // whose read error is in the log
     std::unique_ptr<juce::FileChooser> chooser;
 };
 } // namespace

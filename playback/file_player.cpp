@@ -105,6 +105,11 @@ void file_player::fill()
         {
             decoded_at = 0;
             decoded_count = (long) file->read (decoded.get(), chunk_frames);
+            if (! file->failure().empty() && ! read_failed.load())
+            {
+                read_failure = file->failure();
+                read_failed.store (true, std::memory_order_release);
+            }
             if (decoded_count == 0)
             {
                 // The end of the file: start over when looping (unless the

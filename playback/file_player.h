@@ -58,6 +58,11 @@ public:
     /** The whole file has been played out (never while looping). */
     bool finished() const { return source_done.load() && ring.readable() == 0; }
 
+    /** Empty while the file reads well; once the reading thread has met a
+        part it cannot read (a damaged or cut file), why. The player then
+        plays what it read before as if the file ended there. */
+    std::string read_error() const { return read_failed.load (std::memory_order_acquire) ? read_failure : std::string(); }
+
     /** Where playing has got to, in seconds into the file. */
     double position_seconds() const;
 
@@ -88,6 +93,9 @@ private:
     bool input_ended = false;
 
     std::atomic<bool> playing_flag { false }, looping_flag { false }, source_done { false }, stopping { false };
+    // Written once by the reading thread before read_failed is set.
+    std::string read_failure;
+    std::atomic<bool> read_failed { false };
     std::atomic<std::int64_t> rendered { 0 };
     std::int64_t start_frame;
     std::thread reader;

@@ -27,8 +27,14 @@ public:
     /** Frames in the file as its header says; 0 when it does not know. */
     std::int64_t frames() const { return frame_count; }
 
-    /** Reads up to `count` interleaved frames; fewer at the end of the file. */
+    /** Reads up to `count` interleaved frames; fewer at the end of the file
+        or where it cannot be read further (then failure() says why). */
     std::int64_t read (float* interleaved, std::int64_t count);
+
+    /** Empty while the file reads well; otherwise why a read stopped short:
+        the decoder's error, or a file that ends before the frames its
+        header promises (a file cut short). */
+    const std::string& failure() const { return read_failure; }
 
     /** Goes to the given frame; false when the file cannot seek. */
     bool seek (std::int64_t frame);
@@ -40,5 +46,8 @@ private:
     int channel_count;
     double rate;
     std::int64_t frame_count;
+    std::int64_t position = 0; // the next frame read
+    bool seekable = false;
+    std::string read_failure;
 };
 } // namespace playback

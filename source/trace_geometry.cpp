@@ -1,6 +1,7 @@
 #include "trace_geometry.h"
 #include "parameter_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -111,6 +112,12 @@ int trace_geometry::align (const capture_store::reader_scope& view, float spc, i
     const int start = (int) (wp - span);
     const int end = wp;
     if (start >= end)
+        return wp;
+
+    // After silence there is nothing to keep in step with (and silence
+    // agrees best with more silence, which would hold back a sound that has
+    // just begun for a tick): the newest slots are shown, as in XY mode.
+    if (std::all_of (history.begin(), history.end(), [] (float x) { return std::abs (x) < 1.0e-4f; }))
         return wp;
 
     // Each candidate position j compares the signs of the 800 slots it would

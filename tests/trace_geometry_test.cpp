@@ -120,6 +120,23 @@ TEST_F (TraceGeometry, SyncLinesUpAPeriodicSignalWithWhatWasShown)
     EXPECT_NE (trace.history, std::vector<float> (shown)) << "without sync the picture moves";
 }
 
+TEST_F (TraceGeometry, SyncShowsASoundThatBeginsAfterSilenceAtOnce)
+{
+    // Silence, then a tone that began within the last tick: the copy ends
+    // with the newest slots, as without sync, rather than holding on to the
+    // silence it would line up with best.
+    const auto tone_from = [] (long long onset) {
+        return [onset] (int, long long n) { return n < onset ? 0.0f : 0.5f * (float) std::sin (0.3 * (double) n); };
+    };
+    knobs.time = 0.0f; // one sample per slot: the search spans 1600 slots
+    write_slots (3000, tone_from (1 << 30));
+    ASSERT_TRUE (update());
+    write_slots (400, tone_from (3200));
+    ASSERT_TRUE (update());
+    EXPECT_EQ (trace.last_position, (int) (written % slots));
+    EXPECT_EQ (trace.history[799], tone_from (3200) (0, written - 2));
+}
+
 TEST_F (TraceGeometry, SilenceDrawsTwoFlatStripsAcrossTheMiddle)
 {
     knobs.sync = 0.0f;

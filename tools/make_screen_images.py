@@ -23,9 +23,12 @@ import png_writer  # noqa: E402
 W, H = 800, 600
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "assets")
 
-# Graticule geometry, in image pixels.
-GRID_X0, GRID_DX, COLUMNS = 36.5, 74.1, 10
-GRID_Y0, GRID_DY, ROWS = 15.0, 72.0, 8
+# Graticule geometry, in image pixels. The centre lines go through the
+# image's centre (400, 300), which is where the trace's zero is drawn.
+GRID_DX, COLUMNS = 74.1, 10
+GRID_DY, ROWS = 72.0, 8
+GRID_X0 = W / 2 - GRID_DX * COLUMNS / 2  # 29.5
+GRID_Y0 = H / 2 - GRID_DY * ROWS / 2     # 12.0
 LINE_CORE = 0.22       # green value in the middle of a line
 LINE_HALF_WIDTH = 1.0  # a line is about two pixels wide
 TICK_LENGTH = 13.0

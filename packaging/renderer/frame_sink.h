@@ -3,6 +3,8 @@
 // each file is written under a temporary name beside its place and renamed
 // when it is whole; abandon() removes what is unfinished.
 
+#include "exit_codes.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,5 +23,13 @@ public:
     virtual bool finish (std::string& error) = 0;
     /** Removes whatever is unfinished. */
     virtual void abandon() = 0;
+
+    /** Shows what a helper program said, after a failure that was not an
+        interrupt (its messages are kept back until then). */
+    virtual void show_messages() {}
+
+    /** The exit code that the last failure calls for: the output's, or the
+        encoder's when it is the encoder that failed. */
+    int failure_code = exit_code::output;
 };
 } // namespace korva_render

@@ -37,8 +37,7 @@ int main (int argc, char** argv)
     if (help)
     {
         std::fputs (usage, stdout);
-        std::fputs ("exit codes: 0 done, 2 command line, 3 input, 4 parameters, 5 output, 6 OpenGL or encoder, 130 interrupted\n",
-                    stdout);
+        std::fputs (exit_codes_text, stdout);
         return exit_code::ok;
     }
     if (! options)
@@ -72,6 +71,8 @@ int main (int argc, char** argv)
     if (bar != nullptr)
         bar->finish();
 
+    if (! result.warning.empty())
+        std::fprintf (stderr, "korva-render: %s\n", result.warning.c_str());
     if (result.exit_code != exit_code::ok)
         std::fprintf (stderr, "korva-render: %s\n", result.message.c_str());
     return result.exit_code;

@@ -1,5 +1,6 @@
 #include "progress_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -19,6 +20,9 @@ void progress_line::frame_done (int done)
 {
     if (! shown)
         return;
+    // The total comes from the input's header, which a damaged file or
+    // standard input may not keep to.
+    total = std::max (total, done);
     const auto now = std::chrono::steady_clock::now();
     if (done < total && now - last_draw < std::chrono::milliseconds (100))
         return;

@@ -8,6 +8,8 @@
 #include "picture_setup.h"
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 
 using namespace juce::gl;
 
@@ -25,12 +27,6 @@ constexpr int block_size = 2048;
 float ui_scale_for (int width)
 {
     return (float) width / 533.0f;
-}
-
-/** The banner strip's height, whole pixels, as the editor's at that scale. */
-int banner_pixels (int width)
-{
-    return std::max (1, (int) std::floor (21.0f * ui_scale_for (width)));
 }
 
 KorvaScopePicture::settings settings_of (KorvaAudioProcessor& processor)
@@ -112,6 +108,13 @@ struct output_buffer
 };
 } // namespace
 
+std::string seconds_text (double seconds)
+{
+    char text[32];
+    std::snprintf (text, sizeof text, "%.2f s", seconds);
+    return text;
+}
+
 int frame_count_for (double seconds, int fps)
 {
     return std::max (1, (int) std::ceil (seconds * fps - 1e-9));
@@ -127,13 +130,27 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
         return result;
     };
 
-    stereo_audio audio;
+    // An output that is there already is replaced only when asked to.
+    {
+        const auto first = options.kind == output_kind::video ? options.output : frame_file_name (options.output, 1);
+        std::error_code ignored;
+        if (! options.overwrite && std::filesystem::symlink_status (first, ignored).type() != std::filesystem::file_type::not_found)
+            return fail (exit_code::usage, first + " exists already (--overwrite replaces it)");
+    }
+
+    audio_input audio;
     std::string error;
-    if (! read_audio (options.input, audio, error))
+    if (! audio.open (options.input, error))
         return fail (exit_code::input, error);
+    const int rate = audio.sample_rate();
+    // A mono file feeds both channels; every other channel goes in as it is
+    // (time mode draws each one, XY takes the first two).
+    const int file_channels = audio.channels();
+    const int channels = std::max (2, file_channels);
 
     KorvaAudioProcessor processor;
-    processor.prepareToPlay (audio.sample_rate, block_size);
+    processor.setPlayConfigDetails (channels, channels, rate, block_size);
+    processor.prepareToPlay (rate, block_size);
     if (! set_up_parameters (processor, options, error))
         return fail (exit_code::parameters, error);
 
@@ -147,7 +164,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
         return fail (exit_code::rendering, "no off-screen OpenGL: " + error);
 
     if (! sink.open (options.width, options.height, options.fps, error))
-        return fail (exit_code::output, error);
+        return fail (sink.failure_code, error);
 
     KorvaScopePicture picture (start, options.fps);
     picture.seed_grain (grain_seed);
@@ -162,7 +179,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     glGenVertexArrays (1, &vertex_array);
     glBindVertexArray (vertex_array);
 
-    const int strip = options.banner ? banner_pixels (options.width) : 0;
+    const int strip = options.banner ? banner_rows_for (options.width) : 0;
     banner_layer banner (options.width, options.height, strip, options.fps);
     if (options.banner)
         banner.create_gl (collect_errors);
@@ -186,13 +203,32 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     layout.banner_share = (float) strip / (float) options.height;
     layout.ratio = (float) options.width * 0.75f / (float) (options.height - strip);
 
-    const auto total_samples = (long long) audio.left.size();
-    const int total_frames = frame_count_for (audio.file_seconds, options.fps);
-    juce::AudioBuffer<float> block (2, block_size);
+    // The trace's framebuffer is made at the first draw: one of its size
+    // made now shows whether the driver can.
+    {
+        gl_frame_buffer probe;
+        probe.create (layout.trace_buffer_width, layout.trace_buffer_height);
+        if (! probe.valid())
+        {
+            sink.abandon();
+            return fail (exit_code::rendering, "cannot make an off-screen framebuffer of "
+                                                   + std::to_string (layout.trace_buffer_width) + "x"
+                                                   + std::to_string (layout.trace_buffer_height));
+        }
+        probe.release();
+    }
+    while (glGetError() != GL_NO_ERROR)
+    {
+    }
+
+    // The length is known for sure only at the end of the input; the
+    // header's gives the progress bar its total.
+    const int expected_frames = audio.header_seconds() > 0.0 ? frame_count_for (audio.header_seconds(), options.fps) : 0;
+    juce::AudioBuffer<float> block (channels, block_size);
     juce::MidiBuffer midi;
     long long fed = 0;
 
-    for (int frame = 0; frame < total_frames; ++frame)
+    for (int frame = 0;; ++frame)
     {
         if (stop.load())
         {
@@ -200,20 +236,33 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
             return fail (exit_code::interrupted, "interrupted after " + std::to_string (frame) + " frames");
         }
 
-        // The audio up to the end of this frame, then one tick and one frame.
-        const auto frame_end = std::min (total_samples, (long long) std::llround ((double) (frame + 1) * audio.sample_rate / options.fps));
-        while (fed < frame_end)
+        // A frame shows the audio that ends at its presentation time (frame
+        // n at n / fps, as the video presents it): the audio up to then, then
+        // one tick and one frame.
+        const auto frame_end = (long long) std::llround ((double) frame * rate / options.fps);
+        while (fed < frame_end && audio.has_more())
         {
             const int n = (int) std::min<long long> (block_size, frame_end - fed);
-            block.setSize (2, n, false, false, true);
-            for (int s = 0; s < n; ++s)
-            {
-                block.setSample (0, s, audio.left[(size_t) (fed + s)]);
-                block.setSample (1, s, negate_right ? -audio.right[(size_t) (fed + s)] : audio.right[(size_t) (fed + s)]);
-            }
+            block.setSize (channels, n, false, false, true);
+            const long got = audio.read (block.getArrayOfWritePointers(), n);
+            block.setSize (channels, (int) got, true, false, true);
+            if (file_channels == 1)
+                block.copyFrom (1, 0, block, 0, 0, (int) got);
+            if (negate_right)
+                block.applyGain (1, 0, (int) got, -1.0f);
             processor.processBlock (block, midi);
-            fed += n;
+            fed += got;
         }
+        if (! audio.failure().empty() && ! options.allow_short)
+        {
+            sink.abandon();
+            return fail (exit_code::input, "cannot read " + options.input + " past " + seconds_text (audio.seconds_read())
+                                               + ": " + audio.failure() + " (--allow-short renders what can be read)");
+        }
+        // Every frame presented before the end of the input, and at least one.
+        if (frame > 0 && ! audio.has_more() && frame >= frame_count_for (audio.seconds_read(), options.fps))
+            break;
+
         processor.blocks_unread.store (0);
         picture.tick (processor.store, processor.sample_rate.load(), settings_of (processor));
 
@@ -225,24 +274,46 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
         if (options.banner)
             banner.draw(); // the picture leaves its unit quad bound
         output.read (options.width, options.height);
+        if (const auto gl_error = glGetError(); gl_error != GL_NO_ERROR)
+        {
+            sink.abandon();
+            return fail (exit_code::rendering, "OpenGL failed drawing frame " + std::to_string (frame + 1) + " (error 0x"
+                                                   + juce::String::toHexString ((int) gl_error).toStdString() + ")");
+        }
 
         if (! sink.write (output.top_down, error))
         {
             sink.abandon();
-            return fail (exit_code::output, error);
+            // Ctrl-C reaches the encoder too, which may stop taking frames
+            // before the stop flag is seen here.
+            if (stop.load())
+                return fail (exit_code::interrupted, "interrupted after " + std::to_string (frame) + " frames");
+            sink.show_messages();
+            return fail (sink.failure_code, error);
         }
         result.frames = frame + 1;
         if (progress)
-            progress (frame + 1, total_frames);
+            progress (frame + 1, std::max (expected_frames, frame + 1));
     }
+    if (! audio.failure().empty())
+        result.warning = "warning: " + options.input + " could not be read past " + seconds_text (audio.seconds_read())
+                       + " (" + audio.failure() + "): rendered " + std::to_string (result.frames) + " frames up to there";
 
     picture.release_gl();
     banner.release_gl();
     output.target.release();
     glDeleteVertexArrays (1, &vertex_array);
 
+    if (stop.load())
+    {
+        sink.abandon();
+        return fail (exit_code::interrupted, "interrupted after " + std::to_string (result.frames) + " frames");
+    }
     if (! sink.finish (error))
-        return fail (exit_code::output, error);
+    {
+        sink.show_messages();
+        return fail (sink.failure_code, error);
+    }
     return result;
 }
 } // namespace korva_render

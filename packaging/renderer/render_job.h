@@ -1,7 +1,7 @@
 #pragma once
 // One render from start to end, knowing nothing of the command line or the
-// terminal: the input decoded, a processor set up from the options, the
-// editor's picture drawn on an off-screen context one tick a frame, and each
+// terminal: the input read a block at a time, a processor set up from the
+// options, the editor's picture drawn off-screen one tick a frame, and each
 // frame handed to a sink. It stops early when the stop flag is set.
 
 #include "frame_sink.h"
@@ -16,6 +16,7 @@ struct job_result
 {
     int exit_code = 0; // exit_codes.h
     std::string message;
+    std::string warning; // said even when the render succeeds
     int frames = 0;
 };
 
@@ -28,4 +29,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
 /** The frames a render of so many seconds at a rate gives: every frame that
     starts before the end, and at least one. */
 int frame_count_for (double seconds, int fps);
+
+/** "12.34 s". */
+std::string seconds_text (double seconds);
 } // namespace korva_render

@@ -1,5 +1,7 @@
 #include "render_options.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 
@@ -8,13 +10,32 @@ namespace korva_render
 const char* const usage =
     "usage: korva-render INPUT -o OUTPUT [--size WxH] [--fps N] [--set ID=TEXT]...\n"
     "                    [--program TEXT] [--state FILE] [--banner] [--flip-y]\n"
+    "                    [--overwrite] [--allow-short]\n"
+    "       korva-render -o OUTPUT [options] -- INPUT   (an INPUT whose name starts with -)\n"
+    "  INPUT   an audio file of 1 to 8 channels; - reads standard input (PNG frames only)\n"
     "  OUTPUT  frames/f%05d.png for numbered PNG frames, or a .mp4 or .mkv video\n"
-    "  --size  picture size in pixels, 64 to 7680 each way (default 1280x960)\n"
+    "  --size  picture size in pixels, 64 to 7680 each way (default 1280x960);\n"
+    "          with --banner the display above the strip keeps at least 64 rows\n"
     "  --fps   frames a second, 1 to 240 (default 30)\n"
     "  --set   a parameter by id, with the text a host would type (scale=12dB)\n"
     "  --program  a program text line; --state  a saved state file\n"
     "  --banner   draw the banner strip below the display\n"
-    "  --flip-y   XY figures with the right channel positive upwards\n";
+    "  --flip-y   XY figures with the right channel positive upwards\n"
+    "  --overwrite    replace an output that exists (otherwise it is refused)\n"
+    "  --allow-short  render a damaged input up to where it cannot be read, with a\n"
+    "                 warning, instead of failing\n"
+    "  --         ends the options: a name after it is the input, even if it starts with -\n";
+
+const char* const exit_codes_text =
+    "exit codes: 0 done; 2 command line (options, sizes, rates, an output that exists);\n"
+    "  3 input (missing, not audio, more than 8 channels, or damaged); 4 --set, --program or --state;\n"
+    "  5 output cannot be written; 6 OpenGL or the video encoder (ffmpeg missing or failing);\n"
+    "  130 interrupted\n";
+
+int banner_rows_for (int width)
+{
+    return std::max (1, (int) std::floor (21.0f * (float) width / 533.0f));
+}
 
 namespace
 {
@@ -43,12 +64,23 @@ bool frame_pattern (const std::string& text)
 std::optional<render_options> read_options (const std::vector<std::string>& args, std::string& error, bool& help)
 {
     render_options options;
-    bool have_output = false, have_input = false;
+    bool have_output = false, have_input = false, options_ended = false;
     help = false;
 
     for (size_t i = 0; i < args.size(); ++i)
     {
         const auto& arg = args[i];
+        if (options_ended || arg == "-" || arg.empty() || arg[0] != '-')
+        {
+            if (have_input)
+            {
+                error = "more than one input: " + options.input + " and " + arg;
+                return std::nullopt;
+            }
+            options.input = arg;
+            have_input = true;
+            continue;
+        }
         auto value = [&] (std::string& into) {
             if (i + 1 >= args.size())
             {
@@ -128,19 +160,15 @@ std::optional<render_options> read_options (const std::vector<std::string>& args
             options.banner = true;
         else if (arg == "--flip-y")
             options.flip_y = true;
-        else if (arg.size() > 1 && arg[0] == '-')
-        {
-            error = "unknown option " + arg;
-            return std::nullopt;
-        }
-        else if (! have_input)
-        {
-            options.input = arg;
-            have_input = true;
-        }
+        else if (arg == "--overwrite")
+            options.overwrite = true;
+        else if (arg == "--allow-short")
+            options.allow_short = true;
+        else if (arg == "--")
+            options_ended = true;
         else
         {
-            error = "more than one input: " + options.input + " and " + arg;
+            error = "unknown option " + arg + " (an input whose name starts with - goes after --)";
             return std::nullopt;
         }
     }
@@ -171,6 +199,20 @@ std::optional<render_options> read_options (const std::vector<std::string>& args
         return std::nullopt;
     }
 
+    if (options.kind == output_kind::video && options.input == "-")
+    {
+        error = "a video takes its sound from the input file, so it cannot be read from standard input (- works for PNG frames)";
+        return std::nullopt;
+    }
+    if (options.banner && options.height - banner_rows_for (options.width) < min_size)
+    {
+        const int strip = banner_rows_for (options.width);
+        error = "--size " + std::to_string (options.width) + "x" + std::to_string (options.height)
+              + " has no room for the display with --banner: the strip takes " + std::to_string (strip)
+              + " rows at that width and the display needs " + std::to_string (min_size) + " (height at least "
+              + std::to_string (strip + min_size) + ")";
+        return std::nullopt;
+    }
     return options;
 }
 

@@ -25,6 +25,8 @@ struct render_options
     int fps = 30;
     bool banner = false;
     bool flip_y = false;
+    bool overwrite = false;   // replace an output that exists
+    bool allow_short = false; // a damaged input renders what could be read, with a warning
     std::vector<std::pair<std::string, std::string>> sets; // id, text, in order given
     std::optional<std::string> program;
     std::optional<std::string> state_file;
@@ -32,6 +34,12 @@ struct render_options
 
 constexpr int min_size = 64, max_size = 7680;
 constexpr int min_fps = 1, max_fps = 240;
+/** The most channels an input may have; time mode draws each of them. */
+constexpr int max_input_channels = 8;
+
+/** The banner strip's height in whole pixels for an output width: the
+    editor's 21 rows at the UI scale that makes it that wide (533 units). */
+int banner_rows_for (int width);
 
 /** Reads the arguments after the program's name. On failure returns nothing
     and says why in `error` (one line). `help` is set for --help. */
@@ -42,4 +50,6 @@ std::optional<render_options> read_options (const std::vector<std::string>& args
 std::string frame_file_name (const std::string& pattern, int index);
 
 extern const char* const usage;
+/** The exit codes, as --help lists them. */
+extern const char* const exit_codes_text;
 } // namespace korva_render

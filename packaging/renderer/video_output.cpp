@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +14,30 @@ extern char** environ;
 
 namespace korva_render
 {
+namespace
+{
+/** A name ffmpeg takes as a file whatever its letters: a colon would
+    otherwise name a protocol ("10:30 take.wav") and a leading dash an
+    option. */
+std::string file_url (const std::string& path)
+{
+    std::error_code ignored;
+    return "file:" + std::filesystem::absolute (path, ignored).string();
+}
+
+/** A link to the output is kept: the video goes where the link points. */
+std::string link_target (const std::string& path)
+{
+    std::error_code failed;
+    if (! std::filesystem::is_symlink (path, failed))
+        return path;
+    const auto target = std::filesystem::weakly_canonical (path, failed);
+    return failed ? path : target.string();
+}
+} // namespace
+
 video_output::video_output (std::string output_, std::string audio_input_)
-    : output (std::move (output_)), audio_input (std::move (audio_input_)),
+    : output (link_target (output_)), audio_input (std::move (audio_input_)),
       temporary (temporary_name_beside (output))
 {
 }
@@ -22,6 +45,19 @@ video_output::video_output (std::string output_, std::string audio_input_)
 video_output::~video_output()
 {
     abandon();
+    if (messages != nullptr)
+        std::fclose (messages);
+}
+
+void video_output::show_messages()
+{
+    if (messages == nullptr)
+        return;
+    std::fflush (messages);
+    std::rewind (messages);
+    char line[1024];
+    while (std::fgets (line, sizeof line, messages) != nullptr)
+        std::fputs (line, stderr);
 }
 
 std::vector<std::string> video_output::encoder_arguments (int width, int height, int fps) const
@@ -33,7 +69,7 @@ std::vector<std::string> video_output::encoder_arguments (int width, int height,
         "-video_size", std::to_string (width) + "x" + std::to_string (height),
         "-framerate", std::to_string (fps),
         "-i", "pipe:0",
-        "-i", audio_input,
+        "-i", file_url (audio_input),
         "-map", "0:v:0", "-map", "1:a:0",
         // 4:2:0 colour needs even sizes: an odd one gets a black edge pixel.
         "-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2",
@@ -47,7 +83,7 @@ std::vector<std::string> video_output::encoder_arguments (int width, int height,
         args.push_back ("+faststart");
     }
     args.push_back ("-y");
-    args.push_back (temporary);
+    args.push_back (file_url (temporary));
     return args;
 }
 
@@ -70,9 +106,15 @@ bool video_output::open (int width, int height, int fps, std::string& error)
         argv.push_back (a.data());
     argv.push_back (nullptr);
 
+    // ffmpeg's messages are kept in a file of their own and shown only when
+    // it fails: an interrupt the user asked for needs no words from it.
+    if (messages == nullptr)
+        messages = std::tmpfile();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init (&actions);
     posix_spawn_file_actions_adddup2 (&actions, fds[0], STDIN_FILENO);
+    if (messages != nullptr)
+        posix_spawn_file_actions_adddup2 (&actions, fileno (messages), STDERR_FILENO);
     posix_spawn_file_actions_addclose (&actions, fds[0]);
     posix_spawn_file_actions_addclose (&actions, fds[1]);
     const int spawned = posix_spawnp (&encoder, "ffmpeg", &actions, nullptr, argv.data(), environ);
@@ -83,6 +125,7 @@ bool video_output::open (int width, int height, int fps, std::string& error)
     {
         ::close (fds[1]);
         encoder = -1;
+        failure_code = exit_code::rendering;
         error = spawned == ENOENT ? std::string ("ffmpeg is not installed (Debian's ffmpeg package writes the video)")
                                   : std::string ("cannot start ffmpeg: ") + std::strerror (spawned);
         return false;
@@ -102,7 +145,9 @@ bool video_output::write (const std::vector<std::uint8_t>& rgba, std::string& er
             continue;
         if (n <= 0)
         {
-            error = "ffmpeg stopped taking frames (see its message above)";
+            failure_code = exit_code::rendering;
+            wait_for_encoder();
+            error = "ffmpeg stopped taking frames (its messages are above)";
             return false;
         }
         data += n;
@@ -130,12 +175,14 @@ bool video_output::finish (std::string& error)
 {
     if (! wait_for_encoder())
     {
-        error = "ffmpeg could not write " + output + " (see its message above)";
+        failure_code = exit_code::rendering;
+        error = "ffmpeg could not write " + output + " (its messages are above)";
         std::remove (temporary.c_str());
         return false;
     }
     if (std::rename (temporary.c_str(), output.c_str()) != 0)
     {
+        failure_code = exit_code::output;
         error = "cannot put the video in place as " + output + ": " + std::strerror (errno);
         std::remove (temporary.c_str());
         return false;

@@ -2,10 +2,11 @@
 // A video file made by Debian's ffmpeg program: raw RGBA frames go down a
 // pipe into it, it encodes them as H.264 and takes the audio from the input
 // file, into a temporary file beside the output that is renamed when ffmpeg
-// has finished well.
+// has finished well. Its messages are shown only when it fails.
 
 #include "frame_sink.h"
 
+#include <cstdio>
 #include <sys/types.h>
 
 namespace korva_render
@@ -20,6 +21,8 @@ public:
     bool write (const std::vector<std::uint8_t>& rgba, std::string& error) override;
     bool finish (std::string& error) override;
     void abandon() override;
+    /** Copies what ffmpeg said to stderr. */
+    void show_messages() override;
 
     /** The encoder's argument vector (without the program's name). */
     std::vector<std::string> encoder_arguments (int width, int height, int fps) const;
@@ -31,5 +34,7 @@ private:
     std::string output, audio_input, temporary;
     pid_t encoder = -1;
     int pipe_fd = -1;
+    std::FILE* messages = nullptr; // ffmpeg's stderr
+
 };
 } // namespace korva_render

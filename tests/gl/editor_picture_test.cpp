@@ -64,13 +64,13 @@ TEST_F (EditorPicture, StereoSineAndCosineInXyModeDrawARing)
 
 TEST_F (EditorPicture, GraticuleFadesOutWhenGridIsOff)
 {
-    // A column on a vertical graticule line (x 36.5 + 74.1 k of 800 image
+    // A column on a vertical graticule line (x 29.5 + 74.1 k of 800 image
     // pixels) against one in the middle of a division, away from the trace.
     auto contrast = [this] (const juce::Image& frame) {
         const auto area = display_area (frame);
         const float scale = (float) area.getWidth() / 800.0f;
-        const int on_line = (int) std::lround ((36.5f + 74.1f * 2) * scale);
-        const int between = (int) std::lround ((36.5f + 74.1f * 2.5f) * scale);
+        const int on_line = (int) std::lround ((29.5f + 74.1f * 2) * scale);
+        const int between = (int) std::lround ((29.5f + 74.1f * 2.5f) * scale);
         const juce::Rectangle<int> rows { 0, 60, 1, 80 };
         return brightness (frame, rows.withX (between).withWidth (2)) - brightness (frame, rows.withX (on_line - 1).withWidth (2));
     };
@@ -131,7 +131,7 @@ TEST_F (EditorPicture, WideDisplayKeepsTheGraticuleAtFourToThree)
              - brightness (frame, rows);
     };
     const float left_edge = (1000.0f - 666.67f) / 2.0f;
-    const int outer_line = (int) std::lround (left_edge + 36.5f / 800.0f * 666.67f);
+    const int outer_line = (int) std::lround (left_edge + 29.5f / 800.0f * 666.67f);
     EXPECT_GT (column_dip (outer_line), 0.05f) << "the outer graticule line is inside the margin";
     for (int x = 20; x < outer_line - 10; x += 7)
         EXPECT_LT (column_dip (x), 0.03f) << "a line in the margin at x " << x;

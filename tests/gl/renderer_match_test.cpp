@@ -27,10 +27,12 @@ TEST_F (EditorPicture, RendererDrawsTheSameFrameAsTheEditor)
         const double phase = 2.0 * M_PI * 200.0 * (double) n / 48000.0;
         return (float) (0.6 * (c == 0 ? std::sin (phase) : std::cos (phase)));
     };
-    auto silence = [] (int, long long) { return 0.0f; };
+    // A steady level: a flat line a quarter of the way up, clear of the
+    // graticule's centre line, which covers the line that silence draws.
+    auto level = [] (int, long long) { return 0.25f; };
 
     playback_test::sound_folder sounds;
-    for (const auto& c : { case_ { "xy-circle", true, circle }, case_ { "time-silence", false, silence } })
+    for (const auto& c : { case_ { "xy-circle", true, circle }, case_ { "time-level", false, level } })
     {
         set_param (processor, "xy", c.xy ? 1.0f : 0.0f);
         set_param (processor, "timexy", 0.6f);

@@ -3,12 +3,15 @@
 // cannot be played.
 
 #include "file_player.h"
+#include "sound_stream.h"
 #include "sound_fixture.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -311,6 +314,62 @@ INSTANTIATE_TEST_SUITE_P (Files, Unplayable, testing::Values (
         std::string name = test.param.name;
         return name.substr (0, name.find ('.'));
     });
+
+// A FLAC cut off half way (a broken copy): the player and the stream play
+// what could be read, about half, and say why they stopped short; the whole
+// file says nothing. Its right channel is noise, so that the cut falls in
+// the middle of the file's bytes.
+TEST_F (FilePlayer, DamagedFilePlaysToTheDamageAndSaysWhy)
+{
+    const long frames = 96000;
+    const auto path = folder.write ("long.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 2, frames, [] (int c, long n) {
+        return c == 0 ? 0.5f * (float) std::sin (0.01 * n) : (float) ((n * 7919) % 1000) / 1000.0f - 0.5f;
+    });
+    const auto whole = folder.write_bytes ("whole.flac", [&] {
+        std::ifstream in (path, std::ios::binary);
+        return std::string (std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>());
+    }());
+    std::filesystem::resize_file (path, std::filesystem::file_size (path) / 2);
+
+    struct case_
+    {
+        std::string file;
+        bool damaged;
+    };
+    for (const auto& c : { case_ { whole, false }, case_ { path, true } })
+    {
+        auto player = open_playing (c.file, 48000.0);
+        ASSERT_NE (player, nullptr);
+        const auto out = play (*player, 2 * frames);
+        EXPECT_TRUE (player->finished()) << c.file;
+        const auto played = (long) out[0].size();
+
+        std::string error;
+        auto stream = playback::sound_stream::open (c.file, 48000.0, error);
+        ASSERT_NE (stream, nullptr) << error;
+        std::vector<float> piece (2 * 1000);
+        long streamed = 0;
+        while (const long got = stream->read (piece.data(), 1000))
+            streamed += got;
+        EXPECT_TRUE (stream->ended());
+
+        if (c.damaged)
+        {
+            EXPECT_GT (played, frames / 4);
+            EXPECT_LT (played, frames * 3 / 4);
+            EXPECT_EQ (streamed, played);
+            EXPECT_FALSE (player->read_error().empty());
+            EXPECT_FALSE (stream->failure().empty());
+        }
+        else
+        {
+            EXPECT_EQ (played, frames);
+            EXPECT_EQ (streamed, frames);
+            EXPECT_EQ (player->read_error(), "");
+            EXPECT_EQ (stream->failure(), "");
+        }
+    }
+}
 
 TEST_F (FilePlayer, NeedsAnOutputRate)
 {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -21,7 +22,7 @@ namespace
 {
 /** Starts a program with stdout and stderr going into files. */
 pid_t start (const std::vector<std::string>& args, const std::string& out_file, const std::string& err_file,
-             bool keep_display)
+             bool keep_display, const run_setup& setup = {}, bool own_group = false)
 {
     std::vector<std::string> copy = args;
     std::vector<char*> argv;
@@ -31,9 +32,16 @@ pid_t start (const std::vector<std::string>& args, const std::string& out_file, 
 
     // The renderer must not need a display: it runs without one.
     std::vector<std::string> env_copy;
+    auto replaced = [&] (const std::string& e) {
+        for (const auto& mine : setup.environment)
+            if (e.substr (0, e.find ('=') + 1) == mine.substr (0, mine.find ('=') + 1))
+                return true;
+        return false;
+    };
     for (char** e = environ; *e != nullptr; ++e)
-        if (keep_display || std::string (*e).rfind ("DISPLAY=", 0) != 0)
+        if ((keep_display || std::string (*e).rfind ("DISPLAY=", 0) != 0) && ! replaced (*e))
             env_copy.push_back (*e);
+    env_copy.insert (env_copy.end(), setup.environment.begin(), setup.environment.end());
     std::vector<char*> envp;
     for (auto& e : env_copy)
         envp.push_back (e.data());
@@ -41,20 +49,31 @@ pid_t start (const std::vector<std::string>& args, const std::string& out_file, 
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init (&actions);
-    posix_spawn_file_actions_addopen (&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen (&actions, STDIN_FILENO, setup.input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen (&actions, STDOUT_FILENO, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen (&actions, STDERR_FILENO, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init (&attributes);
+    if (own_group)
+    {
+        posix_spawnattr_setflags (&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup (&attributes, 0);
+    }
     pid_t pid = -1;
-    const int failed = posix_spawnp (&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int failed = posix_spawnp (&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy (&attributes);
     posix_spawn_file_actions_destroy (&actions);
     return failed == 0 ? pid : -1;
 }
 
-int wait_exit (pid_t pid)
+int wait_exit (pid_t pid, long* peak_kb = nullptr)
 {
     int status = 0;
-    if (pid < 0 || waitpid (pid, &status, 0) < 0)
+    rusage usage {};
+    if (pid < 0 || wait4 (pid, &status, 0, &usage) < 0)
         return -1;
+    if (peak_kb != nullptr)
+        *peak_kb = usage.ru_maxrss;
     return WIFEXITED (status) ? WEXITSTATUS (status) : 128 + WTERMSIG (status);
 }
 
@@ -71,19 +90,20 @@ std::string scratch (const char* what)
     return (std::filesystem::temp_directory_path() / ("korva-render-" + std::to_string (getpid()) + "-" + what)).string();
 }
 
-std::vector<std::string> with_renderer (const std::vector<std::string>& args)
+std::vector<std::string> with_renderer (const std::vector<std::string>& args, const run_setup& setup = {})
 {
-    std::vector<std::string> all { KORVA_RENDER_PATH };
+    std::vector<std::string> all = setup.wrapper;
+    all.push_back (KORVA_RENDER_PATH);
     all.insert (all.end(), args.begin(), args.end());
     return all;
 }
 } // namespace
 
-run_result run_renderer (const std::vector<std::string>& args)
+run_result run_renderer (const std::vector<std::string>& args, const run_setup& setup)
 {
     const auto out = scratch ("out"), err = scratch ("err");
     run_result result;
-    result.exit_code = wait_exit (start (with_renderer (args), out, err, false));
+    result.exit_code = wait_exit (start (with_renderer (args, setup), out, err, false, setup), &result.peak_kb);
     result.err = read_file (err);
     std::filesystem::remove (out);
     std::filesystem::remove (err);
@@ -93,13 +113,13 @@ run_result run_renderer (const std::vector<std::string>& args)
 run_result interrupt_renderer (const std::vector<std::string>& args, const std::function<bool()>& ready)
 {
     const auto out = scratch ("out"), err = scratch ("err");
-    const pid_t pid = start (with_renderer (args), out, err, false);
+    const pid_t pid = start (with_renderer (args), out, err, false, {}, true);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (60);
     bool was_ready = false;
     while (! (was_ready = ready()) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for (std::chrono::milliseconds (20));
     EXPECT_TRUE (was_ready) << "the render never got going";
-    kill (pid, SIGINT);
+    kill (-pid, SIGINT);
     run_result result;
     result.exit_code = wait_exit (pid);
     result.err = read_file (err);

@@ -14,13 +14,24 @@ namespace render_test
 struct run_result
 {
     int exit_code = -1;
-    std::string err; // what it printed on stderr
+    std::string err;  // what it printed on stderr
+    long peak_kb = 0; // the largest resident size it reached
+};
+
+/** How it is started, besides its arguments. */
+struct run_setup
+{
+    std::string input = "/dev/null";        // its standard input
+    std::vector<std::string> environment;   // NAME=value, replacing those of the test
+    std::vector<std::string> wrapper;       // a command it is run through ("sh", "-c", ...)
 };
 
 /** Runs korva-render with these arguments and waits for it. */
-run_result run_renderer (const std::vector<std::string>& args);
+run_result run_renderer (const std::vector<std::string>& args, const run_setup& setup = {});
 
-/** Starts it, waits until `ready` holds, then sends SIGINT and waits. */
+/** Starts it in a process group of its own, as a terminal's foreground job,
+    waits until `ready` holds, then sends SIGINT to the whole group (as
+    Ctrl-C does) and waits. */
 run_result interrupt_renderer (const std::vector<std::string>& args, const std::function<bool()>& ready);
 
 /** The files in a folder, sorted by name. */

@@ -34,6 +34,16 @@ protected:
         return sounds.write (name, SF_FORMAT_WAV | SF_FORMAT_FLOAT, rate, 2, (long) (seconds * rate), s);
     }
 
+    /** A FLAC of a stereo circle cut off half way through, as a broken copy
+        leaves it. */
+    std::string cut_flac (const std::string& name, double seconds)
+    {
+        const auto path = sounds.write (name, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 2, (long) (seconds * 48000),
+                                        [] (int c, long n) { return c == 0 ? 0.5f * (float) std::sin (0.01 * n) : (float) ((n * 7919) % 1000) / 1000.0f - 0.5f; });
+        fs::resize_file (path, fs::file_size (path) / 2);
+        return path;
+    }
+
     /** Renders to numbered PNGs and returns the last frame. */
     juce::Image render_last_frame (std::vector<std::string> args, const std::string& keep_as)
     {
@@ -177,14 +187,23 @@ TEST_F (Renderer, SquareWaveInTimeModeShowsBothLevels)
     const auto input = wav ("square.wav", 1.0, [] (int, long n) { return (n / 480) % 2 == 0 ? 0.5f : -0.5f; });
     const auto frame = render_last_frame ({ input, "--size", "640x480" }, "time-square");
 
-    int high = 0, low = 0;
-    for (int x = 40; x < 600; x += 40)
+    // A column in the middle of each of the ten divisions (the graticule's
+    // lines, 29.5 + 74.1 k of 800 image pixels, darken a trace that crosses
+    // them); columns next to a vertical edge (lit half way between the
+    // levels) are left out: where the edges fall depends on the phase.
+    int high = 0, low = 0, columns = 0;
+    for (int k = 0; k < 10; ++k)
     {
+        const int x = (int) std::lround ((29.5 + 74.1 * (k + 0.5)) * 640.0 / 800.0) - 1;
+        if (mean_brightness (frame, { x - 6, 170, 14, 20 }) > mean_brightness (frame, { 40, 170, 560, 20 }) + 0.1f)
+            continue;
+        ++columns;
         const int row = brightest_row (frame, x, x + 2);
         high += std::abs (row - 120) <= 3 ? 1 : 0;
         low += std::abs (row - 360) <= 3 ? 1 : 0;
     }
-    EXPECT_EQ (high + low, 14) << "every column's brightest row is on one of the two levels";
+    EXPECT_GE (columns, 7);
+    EXPECT_EQ (high + low, columns) << "every column's brightest row is on one of the two levels";
     EXPECT_GE (high, 3);
     EXPECT_GE (low, 3);
     EXPECT_GT (mean_brightness (frame, { 40, 118, 560, 5 }), mean_brightness (frame, { 40, 230, 560, 20 }) + 0.1f);
@@ -250,18 +269,28 @@ TEST_F (Renderer, BadInputsSayWhatIsWrongAndLeaveNothing)
     const auto input = wav ("tone.wav", 0.2, playback_test::circle (200.0, 48000));
     const auto text = sounds.write_bytes ("notes.txt", "not audio at all\n");
     const auto bad_state = sounds.write_bytes ("bad.state", "this is no saved state\n");
+    const auto nine = sounds.write ("nine.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 9, 4800,
+                                    [] (int c, long) { return 0.1f * (float) c; });
+    const auto cut = cut_flac ("cut.flac", 2.0);
+    const auto existing = sounds.write_bytes ("there.mp4", "an older video\n");
     const auto video = (out_dir / "v.mp4").string();
     const auto frames = (out_dir / "f%03d.png").string();
+    // A frame larger than the file size limit: writing fails as on a full disk.
+    const run_setup small_files { "/dev/null", {}, { "sh", "-c", "trap '' XFSZ; ulimit -f 4; exec \"$@\"", "sh" } };
 
     struct case_
     {
         std::vector<std::string> args;
         int exit_code;
-        const char* message;
+        std::string message;
+        run_setup setup = {};
     };
     const std::vector<case_> cases {
         { { "/no/such/file.wav", "-o", video }, 3, "cannot read /no/such/file.wav" },
         { { text, "-o", video }, 3, "cannot read" },
+        { { nine, "-o", video }, 3, "it has 9 channels, more than 8" },
+        { { cut, "-o", video }, 3, "cannot read " + cut + " past 0.9" },
+        { { cut, "-o", frames }, 3, "(--allow-short renders what can be read)" },
         { { input, "-o", video, "--set", "loudness=3" }, 4, "unknown parameter id \"loudness\"" },
         { { input, "-o", video, "--set", "scale=loud" }, 4, "\"loud\" is not a value of scale" },
         { { input, "-o", video, "--set", "xy=maybe" }, 4, "not a value of xy" },
@@ -273,9 +302,15 @@ TEST_F (Renderer, BadInputsSayWhatIsWrongAndLeaveNothing)
         { { input, "-o", video, "--state", bad_state }, 4, "was not loaded" },
         { { input, "-o", "/no/such/folder/v.mp4" }, 5, "cannot write /no/such/folder/v.mp4" },
         { { input, "-o", (fs::path (input) / "f%03d.png").string() }, 5, "cannot write" },
+        { { input, "-o", frames }, 5, "cannot write " + (out_dir / "f001.png").string() + ": File too large", small_files },
+        { { input, "-o", video }, 6, "ffmpeg is not installed", { "/dev/null", { "PATH=" + sounds.root.string() } } },
+        { { input, "-o", existing }, 2, existing + " exists already (--overwrite replaces it)" },
         { { input, "-o", video, "--size", "63x480" }, 2, "--size 63x480 is out of range" },
         { { input, "-o", video, "--size", "640x7681" }, 2, "out of range" },
         { { input, "-o", video, "--size", "640by480" }, 2, "--size takes WIDTHxHEIGHT" },
+        // The banner strip is 21 rows at 533 pixels wide, 78 at 2000.
+        { { input, "-o", video, "--size", "2000x64", "--banner" }, 2, "no room for the display with --banner: the strip takes 78 rows" },
+        { { input, "-o", video, "--size", "2000x141", "--banner" }, 2, "height at least 142" },
         { { input, "-o", video, "--fps", "0" }, 2, "--fps 0 is out of range" },
         { { input, "-o", video, "--fps", "241" }, 2, "--fps 241 is out of range" },
         { { input, "-o", video, "--fps" }, 2, "--fps needs a value" },
@@ -283,24 +318,148 @@ TEST_F (Renderer, BadInputsSayWhatIsWrongAndLeaveNothing)
         { { input, "-o", (out_dir / "frame.png").string() }, 2, "needs one frame number" },
         { { input }, 2, "no output given" },
         { { input, "-o", frames, "--frobnicate" }, 2, "unknown option --frobnicate" },
+        { { "-take.wav", "-o", frames }, 2, "unknown option -take.wav (an input whose name starts with - goes after --)" },
+        { { "-", "-o", video }, 2, "cannot be read from standard input (- works for PNG frames)" },
+        { { input, "-o", frames, "--", "-take.wav" }, 2, "more than one input" },
     };
     for (const auto& c : cases)
     {
-        const auto run = run_renderer (c.args);
+        const auto run = run_renderer (c.args, c.setup);
         std::string shown;
         for (const auto& a : c.args)
             shown += a + " ";
         EXPECT_EQ (run.exit_code, c.exit_code) << shown << "\n" << run.err;
         EXPECT_NE (run.err.find (c.message), std::string::npos) << shown << "\n" << run.err;
         EXPECT_EQ (std::count (run.err.begin(), run.err.end(), '\n'), 1) << "one line: " << run.err;
-        EXPECT_TRUE (files_in (out_dir).empty()) << shown << "left " << files_in (out_dir).front();
+        if (c.args[0] != cut || c.args[2] != frames) // frames written before the damage stay, each whole
+        {
+            EXPECT_TRUE (files_in (out_dir).empty()) << shown << "left " << files_in (out_dir).front();
+        }
+        for (const auto& f : files_in (out_dir))
+            EXPECT_EQ (f.filename().string().find (".part"), std::string::npos) << shown << "left " << f;
+        fs::remove_all (out_dir);
+        fs::create_directories (out_dir);
+    }
+    std::ifstream kept (existing);
+    EXPECT_EQ (std::string (std::istreambuf_iterator<char> (kept), std::istreambuf_iterator<char>()), "an older video\n");
+}
+
+TEST_F (Renderer, DamagedInputRendersWhatCanBeReadWhenAllowed)
+{
+    // Two seconds of FLAC cut in half: about one second of frames (the last
+    // whole block ends at 0.94 s), a warning that says where reading
+    // stopped and why, and exit 0.
+    const auto cut = cut_flac ("cut.flac", 2.0);
+    const auto run = run_renderer ({ cut, "--allow-short", "--size", "160x120", "-o", (out_dir / "f%03d.png").string() });
+    EXPECT_EQ (run.exit_code, 0) << run.err;
+    EXPECT_NE (run.err.find ("warning: " + cut + " could not be read past 0.9"), std::string::npos) << run.err;
+    EXPECT_NE (run.err.find ("rendered "), std::string::npos) << run.err;
+    const auto frames = files_in (out_dir).size();
+    EXPECT_GE (frames, 25u);
+    EXPECT_LE (frames, 35u);
+}
+
+TEST_F (Renderer, NamesThatLookLikeUrlsOrOptionsAreFiles)
+{
+    // ffmpeg reads "10:30 take.wav" as a protocol and "-x" as an option
+    // unless it is told they are files; standard input serves PNG frames.
+    struct case_
+    {
+        std::string input, output;
+        bool after_double_dash;
+    };
+    const std::vector<case_> cases {
+        { "10:30 take.wav", "take2:b.mp4", false },
+        { "a:b.wav", "out put.mkv", false },
+        { "-lead.wav", "-lead.mp4", true },
+        { "žluťoučký kůň.wav", "čaj ünï.mp4", false },
+        { "stdin.wav", "f%02d.png", false },
+    };
+    for (const auto& c : cases)
+    {
+        const auto input = wav (c.input, 0.3, playback_test::circle (200.0, 48000));
+        const auto output = (out_dir / c.output).string();
+        const bool from_stdin = c.output.find (".png") != std::string::npos;
+        std::vector<std::string> args { "--size", "160x120", "-o", output };
+        if (c.after_double_dash)
+            args.push_back ("--");
+        args.push_back (from_stdin ? "-" : input);
+        run_setup setup;
+        if (from_stdin)
+            setup.input = input;
+        const auto run = run_renderer (args, setup);
+        ASSERT_EQ (run.exit_code, 0) << c.input << ": " << run.err;
+        EXPECT_EQ (run.err, "") << c.input;
+        if (from_stdin)
+        {
+            EXPECT_EQ (files_in (out_dir).size(), 9u) << "0.3 s at 30 frames a second";
+        }
+        else
+        {
+            ASSERT_EQ (files_in (out_dir).size(), 1u) << c.output;
+            const auto streams = command_output ({ "ffprobe", "-v", "error", "-show_entries", "stream=codec_type",
+                                                   "-of", "default=noprint_wrappers=1", "file:" + output });
+            EXPECT_NE (streams.find ("codec_type=video"), std::string::npos) << c.output << streams;
+            EXPECT_NE (streams.find ("codec_type=audio"), std::string::npos) << c.output << streams;
+        }
+        fs::remove_all (out_dir);
+        fs::create_directories (out_dir);
+    }
+}
+
+TEST_F (Renderer, ExistingOutputIsReplacedOnlyWithOverwrite)
+{
+    // A video and frames that are there already stay without --overwrite;
+    // with it they are replaced, and a link to the video stays a link, the
+    // file it points to replaced.
+    const auto input = wav ("tone.wav", 0.1, playback_test::circle (200.0, 48000));
+    const auto target = sounds.write_bytes ("elsewhere.mp4", "old\n");
+    const auto link = out_dir / "link.mp4";
+    fs::create_symlink (target, link);
+    const auto frame = sounds.write_bytes ("out/f1.png", "old\n");
+
+    for (const auto& output : { link.string(), (out_dir / "f%d.png").string() })
+    {
+        const auto refused = run_renderer ({ input, "--size", "160x120", "-o", output });
+        EXPECT_EQ (refused.exit_code, 2) << refused.err;
+        EXPECT_NE (refused.err.find ("exists already (--overwrite replaces it)"), std::string::npos) << refused.err;
+        const auto replaced = run_renderer ({ input, "--size", "160x120", "-o", output, "--overwrite" });
+        EXPECT_EQ (replaced.exit_code, 0) << replaced.err;
+    }
+    EXPECT_TRUE (fs::is_symlink (link));
+    EXPECT_GT (fs::file_size (target), 1000u) << "the video is where the link points";
+    EXPECT_TRUE (load_png (frame).isValid());
+    EXPECT_EQ (files_in (out_dir).size(), 4u) << "the link and three frames";
+}
+
+TEST_F (Renderer, TimeModeDrawsEveryChannelOfTheFile)
+{
+    // Each channel a steady level of its own: a flat line for each, at
+    // level × 240 pixels above the middle of a 640 × 480 picture.
+    const std::vector<float> levels { 0.75f, 0.45f, 0.15f, -0.15f, -0.45f, -0.75f, 0.6f, -0.6f };
+    for (int count : { 6, 8 })
+    {
+        fs::remove_all (out_dir);
+        fs::create_directories (out_dir);
+        const auto input = sounds.write ("levels-" + std::to_string (count) + ".wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000,
+                                         count, 24000, [&] (int c, long) { return levels[(size_t) c]; });
+        const auto frame = render_last_frame ({ input, "--size", "640x480", "--set", "sync=Off" },
+                                              "channels-" + std::to_string (count));
+        for (int c = 0; c < count; ++c)
+        {
+            const float level = levels[(size_t) c];
+            const int row = 240 - (int) std::lround (level * 240.0f);
+            EXPECT_GT (mean_brightness (frame, { 100, row - 1, 440, 3 }), mean_brightness (frame, { 100, row - 12, 440, 3 }) + 0.15f)
+                << count << " channels: channel " << c + 1 << " at row " << row;
+        }
     }
 }
 
 TEST_F (Renderer, InterruptedRenderLeavesNoHalfWrittenFile)
 {
-    // Stopped with Ctrl-C while the video's temporary file is being written,
-    // or after a few frames: no video and no partial frame remain.
+    // Stopped with Ctrl-C (to the process group, ffmpeg's too) while the
+    // video's temporary file is being written, or after a few frames: no
+    // video and no partial frame remain, and ffmpeg says nothing about it.
     const auto input = wav ("long.wav", 30.0, playback_test::circle (200.0, 48000));
     auto has_part_file = [this] {
         for (const auto& f : files_in (out_dir))
@@ -322,6 +481,7 @@ TEST_F (Renderer, InterruptedRenderLeavesNoHalfWrittenFile)
         const auto run = interrupt_renderer ({ input, "--size", "320x240", "-o", c.output }, c.ready);
         EXPECT_EQ (run.exit_code, 130) << run.err;
         EXPECT_NE (run.err.find ("interrupted"), std::string::npos) << run.err;
+        EXPECT_EQ (std::count (run.err.begin(), run.err.end(), '\n'), 1) << "only korva-render's own line: " << run.err;
         for (const auto& f : files_in (out_dir))
         {
             const auto name = f.filename().string();
@@ -379,5 +539,96 @@ TEST_F (Renderer, FrameRateChangesNeitherPersistenceNorBrightness)
         EXPECT_LT (d.worst_face_block, 4.0f / 255.0f) << fps;
         EXPECT_GT (d.trace_overlap, 0.85f) << fps;
         EXPECT_NEAR (ring (frame), ring (at_30), 0.04f) << fps;
+    }
+}
+
+TEST_F (Renderer, FrameShowsTheAudioThatEndsAtItsPresentationTime)
+{
+    // Silence, then a tone from 1.010 s. Frame n is presented at n / 30 s
+    // and shows the audio up to then: the tone first shows in frame 31
+    // (1.033 s), in XY mode and in time mode alike, and not in frame 30
+    // (1.000 s). The tone shows where the picture is brighter than in the
+    // silent first frame, above the middle band where silence draws.
+    const auto input = wav ("onset.wav", 1.2, [] (int c, long n) {
+        if (n < 48480)
+            return 0.0f;
+        const double phase = 2.0 * M_PI * 200.0 * (double) n / 48000.0;
+        return (float) (0.5 * (c == 0 ? std::sin (phase) : std::cos (phase)));
+    });
+    auto lit = [] (const juce::Image& frame, const juce::Image& silent) {
+        // 8 × 8 blocks, whose means the grain hardly moves.
+        int count = 0;
+        for (int y = 16; y < 200; y += 8)
+            for (int x = 16; x < 624; x += 8)
+                count += mean_brightness (frame, { x, y, 8, 8 }) > mean_brightness (silent, { x, y, 8, 8 }) + 0.04f ? 1 : 0;
+        return count;
+    };
+    for (const auto* mode : { "xy=On", "xy=Off" })
+    {
+        fs::remove_all (out_dir);
+        fs::create_directories (out_dir);
+        const auto run = run_renderer ({ input, "--size", "640x480", "--set", mode, "-o", (out_dir / "f%03d.png").string() });
+        ASSERT_EQ (run.exit_code, 0) << run.err;
+        const auto frames = files_in (out_dir); // f001.png is frame 0
+        ASSERT_EQ (frames.size(), 36u);
+        const auto silent = load_png (frames[0]);
+        int first = -1;
+        for (int n = 1; n < 36 && first < 0; ++n)
+            if (lit (load_png (frames[(size_t) n]), silent) >= 4)
+                first = n;
+        EXPECT_EQ (first, 31) << mode;
+        fs::copy_file (frames[31], fs::current_path() / (std::string ("render-onset-") + mode + ".png"),
+                       fs::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F (Renderer, GraticuleCentreLinesCrossAtTheTracesZero)
+{
+    // The trace's zero is the display's centre (a circle's centre is
+    // measured there above). The graticule's centre lines are found where
+    // the face is darkest across a band beside the centre, away from the
+    // dot that silence draws in XY mode; a line two pixels wide at the
+    // centre has its middle half a pixel before width / 2.
+    const auto input = wav ("silence.wav", 0.2, [] (int, long) { return 0.0f; });
+    struct case_
+    {
+        int width, height;
+        bool banner;
+    };
+    for (const auto& c : { case_ { 1280, 960, false }, case_ { 640, 480, false }, case_ { 533, 421, true } })
+    {
+        fs::remove_all (out_dir);
+        fs::create_directories (out_dir);
+        std::vector<std::string> args { input, "--size", std::to_string (c.width) + "x" + std::to_string (c.height),
+                                        "--set", "xy=On", "--set", "value=1" };
+        if (c.banner)
+            args.push_back ("--banner");
+        const auto name = std::to_string (c.width) + "x" + std::to_string (c.height);
+        const auto frame = render_last_frame (args, "graticule-" + name);
+        const int display_height = c.height - (c.banner ? 21 : 0);
+
+        // The darkness-weighted middle of the darkest few columns (or rows)
+        // within 5 % of the centre.
+        auto line_middle = [&] (bool vertical) {
+            const int size = vertical ? c.width : display_height;
+            const int centre = size / 2;
+            const int reach = size / 20; // the next lines stand a tenth of the width (an eighth of the height) away
+            std::vector<float> mean;
+            for (int i = centre - reach; i < centre + reach; ++i)
+                mean.push_back (vertical ? mean_brightness (frame, { i, display_height / 10, 1, display_height / 4 })
+                                         : mean_brightness (frame, { c.width / 10, i, c.width / 4, 1 }));
+            const auto darkest = std::min_element (mean.begin(), mean.end()) - mean.begin();
+            const float brightest = *std::max_element (mean.begin(), mean.end());
+            float weight = 0.0f, sum = 0.0f;
+            for (long k = std::max (0L, darkest - 3); k <= std::min ((long) mean.size() - 1, darkest + 3); ++k)
+            {
+                const float w = brightest - mean[(size_t) k];
+                weight += w;
+                sum += w * (float) (centre - reach + k);
+            }
+            return sum / weight;
+        };
+        EXPECT_NEAR (line_middle (true), c.width / 2.0f - 0.5f, 1.0f) << name << ": the vertical centre line";
+        EXPECT_NEAR (line_middle (false), display_height / 2.0f - 0.5f, 1.0f) << name << ": the horizontal centre line";
     }
 }

@@ -73,13 +73,13 @@ def check_scope(path):
     if not corner < face - 0.1:
         failures.append("the corners are not darker than the face")
 
-    # Graticule: ten divisions across 800 image units, lines at 36.5 + 74.1 k;
+    # Graticule: ten divisions across 800 image units, lines at 29.5 + 74.1 k;
     # a line column is darker than the middle of its division.
     scale = p.width / 800.0
     contrasts = []
     for k in (1, 2, 3, 6, 7, 8):
-        line_x = round((36.5 + 74.1 * k) * scale)
-        between_x = round((36.5 + 74.1 * (k + 0.5)) * scale)
+        line_x = round((29.5 + 74.1 * k) * scale)
+        between_x = round((29.5 + 74.1 * (k + 0.5)) * scale)
         rows = (round(display_h * 0.12), round(display_h * 0.2))
         line = min(p.mean(x, rows[0], 1, rows[1])[3] for x in range(line_x - 1, line_x + 2))
         between = p.mean(between_x - 1, rows[0], 3, rows[1])[3]
