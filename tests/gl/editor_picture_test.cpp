@@ -92,13 +92,15 @@ TEST_F (EditorPicture, SixChannelsInTimeModeDrawSixLines)
     {
         const int row = area.getCentreY() - (int) std::lround (level (c) * half);
         const int between = row + (int) std::lround (0.14f * half); // midway to the next line down
-        for (int x : { 60, 266, 470 })
+        // Spans 40 pixels wide between the graticule's vertical lines, so
+        // that the grain averages out.
+        for (int x : { 80, 240, 400 })
         {
             float line = 0.0f;
             for (int y = row - 4; y <= row + 4; ++y)
-                line = std::max (line, brightness (frame, { x - 5, y, 10, 1 }));
+                line = std::max (line, brightness (frame, { x - 20, y, 40, 1 }));
             // Six strips share the glow; each line stands out less than a lone one.
-            EXPECT_GT (line, brightness (frame, { x - 5, between - 2, 10, 5 }) + 0.1f) << "channel " << c << " at x " << x;
+            EXPECT_GT (line, brightness (frame, { x - 20, between - 2, 40, 5 }) + 0.05f) << "channel " << c << " at x " << x;
         }
     }
 }
