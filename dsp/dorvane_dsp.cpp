@@ -60,6 +60,31 @@ juce::String dorvane_dsp::get_log_text() const
     return log_text;
 }
 
+void dorvane_dsp::show_notice (const juce::String& key, const juce::String& text, bool lasting)
+{
+    std::lock_guard<std::mutex> lock (log_lock);
+    notices.show (key, text, lasting);
+}
+
+void dorvane_dsp::withdraw_notice (const juce::String& key)
+{
+    std::lock_guard<std::mutex> lock (log_lock);
+    notices.withdraw (key);
+}
+
+std::vector<dorvane::notice_board::shown> dorvane_dsp::notices_to_draw()
+{
+    const double now = notice_clock();
+    std::lock_guard<std::mutex> lock (log_lock);
+    return notices.at (now);
+}
+
+juce::StringArray dorvane_dsp::notice_texts() const
+{
+    std::lock_guard<std::mutex> lock (log_lock);
+    return notices.texts();
+}
+
 void dorvane_dsp::add_param_listener (const juce::String& id)
 {
     tree->addParameterListener (id, this);

@@ -4,6 +4,7 @@
 // draw, and the program-text interface.
 
 #include "merging_properties_file.h"
+#include "notice_board.h"
 #include "param_records.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -32,6 +34,19 @@ public:
     void log_message (const juce::String& message);
     /** A copy of the joined log, newest line last. */
     juce::String get_log_text() const;
+
+    /** The program's own notices, shown under the log lines: `lasting` ones
+        until withdrawn, the others for a few seconds after a window first
+        draws them (dorvane::notice_board). One key, one notice. Unlike the
+        log lines, they are not kept in the log ring. Message thread. */
+    void show_notice (const juce::String& key, const juce::String& text, bool lasting = false);
+    void withdraw_notice (const juce::String& key);
+    /** The notices to draw now, oldest first; a window calls it at every frame. */
+    std::vector<dorvane::notice_board::shown> notices_to_draw();
+    /** The texts of the notices kept, oldest first. */
+    juce::StringArray notice_texts() const;
+    /** Seconds of a steady clock that times the notices; tests set their own. */
+    std::function<double()> notice_clock = [] { return juce::Time::getMillisecondCounterHiRes() * 0.001; };
 
     void add_param_listener (const juce::String& id);
     void remove_param_listeners();
@@ -60,6 +75,8 @@ public:
     juce::String log_text;
     std::array<juce::String, log_size> log_lines;
     int log_cursor = 0;
+    /** Guarded by log_lock, like log_text. */
+    dorvane::notice_board notices;
 
     std::vector<juce::String> listened_ids;
 

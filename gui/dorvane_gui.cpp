@@ -167,10 +167,22 @@ void dorvane_gui::render_end()
     if (banner)
         draw_banner();
 
-    // The log's newest line ends just above the banner strip, at the left.
+    // The log's newest line ends just above the banner strip, at the left,
+    // or above the program's notices, which stand there newest last, each
+    // drawn as strong as it still is. Trailing empty lines lift a text by
+    // the lines drawn below it.
+    const auto shown = dsp->notices_to_draw();
+    std::vector<int> lines_below (shown.size() + 1, 0);
+    for (size_t i = shown.size(); i-- > 0;)
+        lines_below[i] = lines_below[i + 1] + text.count_lines (shown[i].text);
+
+    text.draw_text (1, 1, 1, 1, 0, 0, 0, 0.5f, dsp->get_log_text() + juce::String::repeatedString ("\n", lines_below[0]),
+                    0.01f, 0.99f, 0, 1);
+    for (size_t i = 0; i < shown.size(); ++i)
     {
-        std::lock_guard<std::mutex> lock (dsp->log_lock);
-        text.draw_text (1, 1, 1, 1, 0, 0, 0, 0.5f, dsp->log_text, 0.01f, 0.99f, 0, 1);
+        const float a = shown[i].opacity;
+        text.draw_text (1, 1, 1, a, 0, 0, 0, 0.5f * a,
+                        shown[i].text + juce::String::repeatedString ("\n", lines_below[i + 1]), 0.01f, 0.99f, 0, 1);
     }
 
     // What the frame cost, drawing included (not just the queueing of it).

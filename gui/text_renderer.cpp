@@ -3,7 +3,12 @@
 #include "gl_quad.h"
 #include "shader_build.h"
 
+#include "utf8_text.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace juce::gl;
@@ -55,32 +60,70 @@ void main(){
 namespace
 {
 constexpr char newline = '\n';
-
-/** The glyph counts of the lines the text breaks into: a line ends at a
-    newline (not counted) or when one more glyph would pass the right edge. */
-std::vector<int> line_lengths (const char* bytes, float cell_width)
-{
-    std::vector<int> lengths;
-    int n = 0;
-    for (auto* p = bytes; *p != 0; ++p)
-    {
-        if (*p == newline)
-        {
-            lengths.push_back (n);
-            n = 0;
-            continue;
-        }
-        ++n;
-        if ((float) (n + 1) * cell_width > 1.0f)
-        {
-            lengths.push_back (n);
-            n = 0;
-        }
-    }
-    lengths.push_back (n);
-    return lengths;
-}
+constexpr char space = ' ';
 } // namespace
+
+int text_renderer::glyphs_per_line (float cell_width)
+{
+    // A line of n glyphs is full when one more would reach past the right
+    // edge, (n + 1) x cell width > 1 in float: the smallest such n, at least 1.
+    if (! (cell_width > 0.0f))
+        return std::numeric_limits<int>::max();
+    int n = std::max (1, (int) std::min (1.0e6f, 1.0f / cell_width) - 1);
+    while (n > 1 && (float) n * cell_width > 1.0f)
+        --n;
+    while ((float) (n + 1) * cell_width <= 1.0f)
+        ++n;
+    return n;
+}
+
+std::vector<text_renderer::text_line> text_renderer::lay_out (const std::string& glyphs, float cell_width)
+{
+    const int capacity = glyphs_per_line (cell_width);
+    std::vector<text_line> lines;
+
+    int start = 0;
+    const int total = (int) glyphs.size();
+    while (true)
+    {
+        int end = start;
+        while (end < total && glyphs[(size_t) end] != newline)
+            ++end;
+
+        // A paragraph longer than a line breaks at its last space that fits
+        // (the space itself is not drawn), or, in a word longer than a
+        // line, after the last glyph that fits.
+        int pos = start;
+        while (end - pos > capacity)
+        {
+            int cut = pos + capacity;
+            while (cut > pos && glyphs[(size_t) cut] != space)
+                --cut;
+            if (cut > pos)
+            {
+                lines.push_back ({ pos, cut - pos });
+                pos = cut + 1;
+            }
+            else
+            {
+                lines.push_back ({ pos, capacity });
+                pos += capacity;
+            }
+        }
+        lines.push_back ({ pos, end - pos });
+
+        if (end >= total)
+            break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+int text_renderer::count_lines (const juce::String& text) const
+{
+    const auto* utf8 = text.toRawUTF8();
+    return (int) lay_out (dorvane::code_page_437 (utf8, std::strlen (utf8)), (float) cell_width * size / (float) width).size();
+}
 
 text_renderer::text_renderer()
     : vertex_shader (default_vertex_shader), fragment_shader (default_fragment_shader)
@@ -140,37 +183,29 @@ void text_renderer::draw_text (float fg_r, float fg_g, float fg_b, float fg_a,
     const float ch = (float) cell_height * size / (float) height;
     const float lh = (float) line_height * size / (float) height;
 
-    const auto* bytes = text.toRawUTF8();
-    const auto lengths = line_lengths (bytes, cw);
-    size_t next_line = 0;
-    const auto take_line = [&] { return next_line < lengths.size() ? lengths[next_line++] : 0; };
+    // The font's cells are in code page 437 order: the text is drawn as the
+    // bytes of that code page, not as the bytes of its UTF-8 form.
+    const auto* utf8 = text.toRawUTF8();
+    const auto glyphs = dorvane::code_page_437 (utf8, std::strlen (utf8));
+    const auto lines = lay_out (glyphs, cw);
 
-    float line = -align_y * (float) lengths.size();
-    int col = 0;
-    int c = take_line();
     const float top = y * (1.0f - banner_share);
+    const float first = -align_y * (float) lines.size();
 
-    for (auto* p = bytes; *p != 0; ++p)
+    for (size_t l = 0; l < lines.size(); ++l)
     {
-        if (*p != newline)
+        const auto& line = lines[l];
+        const float py = top + (first + (float) l) * lh;
+        for (int col = 0; col < line.count; ++col)
         {
-            const int b = (signed char) *p;
-            const float px = x + ((float) col - (float) c * align_x) * cw;
-            const float py = top + line * lh;
+            const int b = (signed char) glyphs[(size_t) (line.start + col)];
+            const float px = x + ((float) col - (float) line.count * align_x) * cw;
             glUniform4f (glGetUniformLocation (id, "pos"), px, py, cw, ch);
             glUniform4f (glGetUniformLocation (id, "texpos"),
                          (float) (b % 16) * 0.0625f + 0.00001f,
                          std::floor ((float) b * 0.0625f) * 0.0625f + 0.00001f,
                          0.0625f, 0.0625f);
             glDrawArrays (GL_TRIANGLE_STRIP, 0, 4);
-            ++col;
-        }
-
-        if (*p == newline || (float) (col + 1) * cw > 1.0f)
-        {
-            line += 1.0f;
-            col = 0;
-            c = take_line();
         }
     }
 

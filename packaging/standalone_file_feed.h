@@ -13,6 +13,7 @@
 //   under that same lock, so the audio thread never sees a half-made change;
 //   the player they replace is handed back, to be deleted outside it.
 
+#include "KorvaAudioProcessor.h"
 #include "file_player.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -26,8 +27,9 @@ namespace korva
 class standalone_file_feed : public juce::AudioIODeviceCallback
 {
 public:
-    /** Channels of a file that the processor and the outputs take. */
-    static constexpr int max_channels = 8;
+    /** Channels of a file that the processor and the outputs take: all
+        that the processor's capture takes whatever its buses. */
+    static constexpr int max_channels = KorvaAudioProcessor::max_block_channels;
 
     explicit standalone_file_feed (const juce::CriticalSection& audio_lock);
     ~standalone_file_feed() override;

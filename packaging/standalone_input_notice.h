@@ -1,7 +1,8 @@
 #pragma once
-// Tells the user, in the message log over the scope, when the standalone
+// Tells the user, under the message log over the scope, when the standalone
 // program has no audio input open: without one the tube stays empty and
-// nothing else would say why.
+// nothing else would say why. The notice stays while no input is open and
+// goes as soon as one opens.
 
 #include "dorvane_dsp.h"
 
@@ -9,11 +10,37 @@
 
 namespace korva
 {
+/** The notice itself, told whether an input is open. */
+class input_notice
+{
+public:
+    explicit input_notice (std::function<juce::AudioProcessor*()> processor_) : processor (std::move (processor_)) {}
+
+    static constexpr const char* message =
+        "No audio input open: see Options > Audio/MIDI Settings";
+    static constexpr const char* key = "input";
+
+    void input_is_open (bool open)
+    {
+        if (auto* dsp = dynamic_cast<dorvane_dsp*> (processor()))
+        {
+            if (open)
+                dsp->withdraw_notice (key);
+            else
+                dsp->show_notice (key, message, true);
+        }
+    }
+
+private:
+    std::function<juce::AudioProcessor*()> processor;
+};
+
+/** Follows the device manager's input for the notice. */
 class standalone_input_notice : private juce::ChangeListener
 {
 public:
     standalone_input_notice (juce::AudioDeviceManager& devices_, std::function<juce::AudioProcessor*()> processor_)
-        : devices (devices_), processor (std::move (processor_))
+        : devices (devices_), notice (std::move (processor_))
     {
         devices.addChangeListener (this);
         check();
@@ -21,25 +48,16 @@ public:
 
     ~standalone_input_notice() override { devices.removeChangeListener (this); }
 
-    static constexpr const char* message =
-        "No audio input open: see Options > Audio/MIDI Settings";
-
 private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override { check(); }
 
-    /** Logs once each time the input goes from open (or the start) to closed. */
     void check()
     {
         auto* device = devices.getCurrentAudioDevice();
-        const bool open = device != nullptr && device->getActiveInputChannels().countNumberOfSetBits() > 0;
-        if (! open && input_open)
-            if (auto* dsp = dynamic_cast<dorvane_dsp*> (processor()))
-                dsp->log_message (message);
-        input_open = open;
+        notice.input_is_open (device != nullptr && device->getActiveInputChannels().countNumberOfSetBits() > 0);
     }
 
     juce::AudioDeviceManager& devices;
-    std::function<juce::AudioProcessor*()> processor;
-    bool input_open = true;
+    input_notice notice;
 };
 } // namespace korva

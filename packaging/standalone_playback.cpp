@@ -101,6 +101,9 @@ public:
         add_item (menu, first_menu_id + 3, "Back to audio input", player != nullptr, false, [this] {
             current = juce::File();
             feed.set_player (nullptr);
+            // What was said about the file no longer holds.
+            if (auto* dsp = dynamic_cast<dorvane_dsp*> (holder.processor.get()))
+                dsp->withdraw_notice (notice_key);
         });
     }
 
@@ -177,11 +180,15 @@ private:
         log ("Cannot play " + current.getFileName() + " to its end: " + juce::String (error));
     }
 
+    /** Says what became of a file over the scope for a few seconds; the
+        newest word on playback replaces the one before. */
     void log (const juce::String& text)
     {
         if (auto* dsp = dynamic_cast<dorvane_dsp*> (holder.processor.get()))
-            dsp->log_message (text);
+            dsp->show_notice (notice_key, text);
     }
+
+    static constexpr const char* notice_key = "playback";
 
     juce::StandalonePluginHolder& holder;
     standalone_file_feed feed;

@@ -102,7 +102,7 @@ void KorvaAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 
     if (block_size > 0)
         store.reserve (capture_length_for (sample_rate.load()),
-                       std::max ({ 1, getTotalNumInputChannels(), getTotalNumOutputChannels() }));
+                       std::max ({ max_block_channels, getTotalNumInputChannels(), getTotalNumOutputChannels() }));
 
     resize_capture();
 }
@@ -147,7 +147,8 @@ void KorvaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     blocks_unread.fetch_add (1);
 
     // A block that arrives before the store is laid out for these channels
-    // (no prepareToPlay yet, or more channels than were announced) is not written.
+    // (no prepareToPlay yet, or more channels than max_block_channels and
+    // the layout's) is not written.
     if (store.ready_for (channel_count))
     {
         const bool xy = dorvane::load_relaxed (live.values[p_xy]) >= 0.5f;

@@ -17,6 +17,14 @@ class KorvaAudioProcessor : public dorvane_dsp
 public:
     static constexpr int program_count = 20;
 
+    /** Channels of a block that the capture always takes, whatever the bus
+        layout: a player that feeds a file's own channels (up to this many)
+        may give the processor more channels than its buses announce. The
+        store keeps room for this many (or the layout's, if more) from
+        prepareToPlay on, so that a wider block never allocates on the audio
+        thread. In time mode every channel is drawn; XY mode takes the first two. */
+    static constexpr int max_block_channels = 8;
+
     KorvaAudioProcessor();
     ~KorvaAudioProcessor() override;
 

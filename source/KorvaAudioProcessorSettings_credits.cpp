@@ -32,7 +32,7 @@ void KorvaAudioProcessorSettings::open_web_page()
     // failure is only ever told while the window and its processor exist.
     const auto address = korva::web_page_url();
     web_page_launch = korva::link_opener (address, [this, address] {
-        processor->log_message ("No web browser could open " + address.toString (false));
+        processor->show_notice ("browser", "No web browser could open " + address.toString (false));
     });
 }
 

@@ -2,6 +2,7 @@
 // what the block looks like when it leaves.
 
 #include "processor_fixture.h"
+#include "trace_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -237,9 +238,9 @@ TEST_F (Capture, ChannelCountChangeRelaysStoreAndKeepsPositionInRange)
     EXPECT_FLOAT_EQ (slot (0, pos), 0.25f);
     EXPECT_FLOAT_EQ (slot (0, 0), 0.0f);
 
-    // More channels than the host announced cannot be laid out without
-    // allocating on the audio thread: the block passes uncaptured.
-    feed_constant (2, 0.25f, 3);
+    // More channels than the store keeps room for cannot be laid out
+    // without allocating on the audio thread: the block passes uncaptured.
+    feed_constant (2, 0.25f, KorvaAudioProcessor::max_block_channels + 1);
     EXPECT_EQ (length(), 0);
     feed_constant (2, 0.25f, 2);
     EXPECT_EQ (p.store.channel_count.load(), 2);
@@ -265,6 +266,75 @@ TEST_F (Capture, NonFiniteSampleOnlySpoilsItsOwnChannel)
     EXPECT_TRUE (std::isnan (slot (0, 0)));
     EXPECT_FLOAT_EQ (slot (1, 0), 0.5f);
 }
+
+// A player that feeds a file's own channels gives the processor blocks wider
+// than its stereo buses: every channel up to the limit is captured, from room
+// reserved in prepareToPlay, and reaches the editor's geometry, one strip per
+// channel in time mode and left against right in XY mode.
+class WideBlocks : public testing::TestWithParam<std::tuple<int, bool>> {};
+
+TEST_P (WideBlocks, EveryChannelIsCapturedAndDrawnWhateverTheBuses)
+{
+    const auto [channels, xy] = GetParam();
+    KorvaAudioProcessor p;
+    ASSERT_EQ (p.getTotalNumInputChannels(), 2);
+    juce::MidiBuffer midi;
+    p.prepareToPlay (44100.0, 512);
+    set_param (p, "xy", xy ? 1.0f : 0.0f);
+    set_param (p, "time", 0.4f);   // means of 2 samples
+    set_param (p, "timexy", 0.4f); // one slot per sample
+    const auto room = p.store.capacity();
+
+    const auto level = [] (int c) { return (c % 2 == 0 ? 0.1f : -0.1f) * (float) (c + 1); };
+    juce::AudioBuffer<float> block (channels, 512);
+    for (int b = 0; b < 8; ++b) // well over the 802 slots the geometry copies
+    {
+        for (int c = 0; c < channels; ++c)
+            juce::FloatVectorOperations::fill (block.getWritePointer (c), level (c), 512);
+        p.processBlock (block, midi);
+    }
+
+    EXPECT_EQ (p.store.capacity(), room) << "the store grew on the audio thread";
+    ASSERT_EQ (p.store.channel_count.load(), channels);
+    const int newest = p.store.write_position.load() - 1;
+    ASSERT_GE (newest, 0);
+    for (int c = 0; c < channels; ++c)
+        EXPECT_FLOAT_EQ (p.store.value_at (c, newest), level (c)) << "channel " << c;
+
+    trace_geometry trace;
+    damped_value smoother { 0.0, 0.0, 0.08, -1.0, 30 };
+    trace_geometry::settings knobs;
+    knobs.xy = xy ? 1.0f : 0.0f;
+    knobs.sync = 0.0f;
+    ASSERT_TRUE (trace.update (p.store, p.sample_rate.load(), knobs, smoother));
+    ASSERT_EQ (trace.strip_count, xy ? 1 : channels);
+
+    // The newest point of each strip, midway between its two vertices.
+    const auto point = [&] (int strip) {
+        const float* v = trace.render_vertices.data() + strip * trace_geometry::floats_per_strip
+                         + 6 * (trace.point_count - 1);
+        return std::pair { (v[0] + v[3]) * 0.5f, (v[1] + v[4]) * 0.5f };
+    };
+    if (xy)
+    {
+        const auto [x, y] = point (0);
+        EXPECT_NEAR (x, 0.75f * level (0), 1e-5f);
+        EXPECT_NEAR (y, -level (channels > 1 ? 1 : 0), 1e-5f);
+    }
+    else
+    {
+        for (int c = 0; c < channels; ++c)
+            EXPECT_NEAR (point (c).second, level (c), 1e-5f) << "strip " << c;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (OneToEight, WideBlocks,
+                          testing::Combine (testing::Range (1, KorvaAudioProcessor::max_block_channels + 1),
+                                            testing::Bool()),
+                          [] (const auto& info) {
+                              return std::to_string (std::get<0> (info.param)) + "_channels_"
+                                     + (std::get<1> (info.param) ? "xy" : "time");
+                          });
 
 TEST (CaptureOutput, HostPassesInputsAndClearsExtraOutputsStandaloneSilencesAll)
 {

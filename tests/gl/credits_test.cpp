@@ -200,13 +200,18 @@ protected:
         script.setExecutePermission (true);
     }
 
-    int log_lines_naming (const juce::String& address)
+    /** Lines over the window naming the address: in the log, or among the notices. */
+    int lines_naming (const juce::String& address)
     {
         int count = 0;
         for (const auto& line : juce::StringArray::fromLines (processor().get_log_text()))
             count += line.contains (address) ? 1 : 0;
+        for (const auto& notice : processor().notice_texts())
+            count += notice.contains (address) ? 1 : 0;
         return count;
     }
+
+    juce::String said() { return processor().get_log_text() + "\n" + processor().notice_texts().joinIntoString ("\n"); }
 
     std::string saved_path;
     juce::File bin = juce::File::createTempFile ("openers");
@@ -235,13 +240,13 @@ TEST_P (CreditsLinkOpeners, TheOpenerIsWaitedForAndAFailureIsLogged)
     if (c.opens)
     {
         run_until ([] { return false; }, 0.5);
-        EXPECT_EQ (log_lines_naming (address), 0) << processor().get_log_text();
+        EXPECT_EQ (lines_naming (address), 0) << said();
     }
     else
     {
-        EXPECT_TRUE (run_until ([&] { return log_lines_naming (address) > 0; }, 10.0)) << "nothing said the page did not open";
+        EXPECT_TRUE (run_until ([&] { return lines_naming (address) > 0; }, 10.0)) << "nothing said the page did not open";
         run_until ([] { return false; }, 0.5);
-        EXPECT_EQ (log_lines_naming (address), 1) << processor().get_log_text();
+        EXPECT_EQ (lines_naming (address), 1) << said();
     }
 
     EXPECT_TRUE (run_until ([] { return zombie_children() == 0; }, 3.0)) << zombie_children() << " ended children not waited for";

@@ -18,6 +18,7 @@ protected:
     KorvaAudioProcessor processor;
     std::unique_ptr<probe_editor> editor;
     std::function<float (int, long long)> signal = [] (int, long long) { return 0.0f; };
+    int channels = 2; // of the blocks fed, whatever the processor's buses
     long long sample = 0;
 
     void SetUp() override
@@ -39,11 +40,11 @@ protected:
     {
         const int target = editor->frame_count() + count;
         const auto deadline = juce::Time::getMillisecondCounterHiRes() + korva_test::scaled_seconds (60.0) * 1000.0;
-        juce::AudioBuffer<float> block (2, 1600);
+        juce::AudioBuffer<float> block (channels, 1600);
         juce::MidiBuffer midi;
         while (editor->frame_count() < target && juce::Time::getMillisecondCounterHiRes() < deadline)
         {
-            for (int c = 0; c < 2; ++c)
+            for (int c = 0; c < channels; ++c)
                 for (int s = 0; s < 1600; ++s)
                     block.setSample (c, s, signal (c, sample + s));
             sample += 1600;

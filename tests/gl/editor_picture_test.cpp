@@ -32,16 +32,24 @@ TEST_F (EditorPicture, SilenceInTimeModeDrawsABrightLineAcrossTheMiddle)
     }
 }
 
-TEST_F (EditorPicture, StereoSineAndCosineInXyModeDrawARing)
+// A sine on the left and a cosine on the right, at 0.6; any further
+// channels carry a steady 0.9, which XY mode must leave out.
+float sine_and_cosine (int c, long long n)
 {
+    const float phase = 2.0f * 3.14159265f * 200.0f * (float) n / 48000.0f;
+    return c == 0 ? 0.6f * std::sin (phase) : c == 1 ? 0.6f * std::cos (phase) : 0.9f;
+}
+
+class XyRing : public EditorPicture, public testing::WithParamInterface<int> {};
+
+TEST_P (XyRing, FirstTwoChannelsInXyModeDrawARing)
+{
+    channels = GetParam();
     set_param (processor, "xy", 1.0f);
     set_param (processor, "timexy", 0.6f);
-    signal = [] (int c, long long n) {
-        const float phase = 2.0f * 3.14159265f * 200.0f * (float) n / 48000.0f;
-        return 0.6f * (c == 0 ? std::sin (phase) : std::cos (phase));
-    };
+    signal = sine_and_cosine;
     const auto frame = run_frames (25);
-    save (frame, "xy-ring");
+    save (frame, channels == 2 ? "xy-ring" : "xy-ring-" + juce::String (channels) + "-channels");
     const auto area = display_area (frame);
     const auto centre = area.getCentre();
 
@@ -60,6 +68,41 @@ TEST_F (EditorPicture, StereoSineAndCosineInXyModeDrawARing)
     const float outside = brightness (frame, { centre.x + (int) (rx * 1.6f) - 5, centre.y - 5, 10, 10 });
     EXPECT_GT (ring, middle + 0.2f);
     EXPECT_GT (ring, outside + 0.2f);
+}
+
+// Blocks wider than the processor's stereo buses, as a file of six or eight
+// channels gives them.
+INSTANTIATE_TEST_SUITE_P (Channels, XyRing, testing::Values (2, 6, 8),
+                          [] (const auto& info) { return std::to_string (info.param) + "_channels"; });
+
+// Six channels in time mode: six lines, one at each channel's level.
+TEST_F (EditorPicture, SixChannelsInTimeModeDrawSixLines)
+{
+    channels = 6;
+    // Lines 56 rows apart; the rows midway between them keep clear of the
+    // graticule's lines (every 50 rows from the top).
+    const auto level = [] (int c) { return 0.85f - 0.28f * (float) c; };
+    signal = [level] (int c, long long) { return level (c); };
+    const auto frame = run_frames (20);
+    save (frame, "time-6-channels");
+    const auto area = display_area (frame);
+    const float half = (float) area.getHeight() / 2.0f;
+
+    for (int c = 0; c < 6; ++c)
+    {
+        const int row = area.getCentreY() - (int) std::lround (level (c) * half);
+        const int between = row + (int) std::lround (0.14f * half); // midway to the next line down
+        // Spans 40 pixels wide between the graticule's vertical lines, so
+        // that the grain averages out.
+        for (int x : { 80, 240, 400 })
+        {
+            float line = 0.0f;
+            for (int y = row - 4; y <= row + 4; ++y)
+                line = std::max (line, brightness (frame, { x - 20, y, 40, 1 }));
+            // Six strips share the glow; each line stands out less than a lone one.
+            EXPECT_GT (line, brightness (frame, { x - 20, between - 2, 40, 5 }) + 0.05f) << "channel " << c << " at x " << x;
+        }
+    }
 }
 
 TEST_F (EditorPicture, GraticuleFadesOutWhenGridIsOff)

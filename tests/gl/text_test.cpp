@@ -5,6 +5,10 @@
 #include "gl_fixture.h"
 #include "pixel_checks.h"
 
+#include <atomic>
+#include <memory>
+#include <tuple>
+
 namespace
 {
 const auto white = juce::Colours::white;
@@ -53,9 +57,21 @@ const text_case text_cases[] = {
     // centred by its own length.
     { "wraps_after_twelve", "ABCDEFGHIJKLMNOPQRST", 0.5f, 0.1f, 0.5f, 0.0f,
       join (run ("ABCDEFGHIJKL", 2, 10), run ("MNOPQRST", 18, 26)) },
-    // é is two UTF-8 bytes, 195 and 169: two cells of the font.
-    { "utf8_bytes", juce::String::fromUTF8 ("\xc3\xa9"), 0.2f, 0.5f, 0.0f, 0.0f,
-      { { 195, 20, 50 }, { 169, 28, 50 } } },
+    // Letters outside ASCII are drawn as the code page's cells, one a
+    // character (not one a byte of UTF-8): é is cell 130, Ü 154, ï 139.
+    { "code_page_letter", juce::String::fromUTF8 ("\xc3\xa9"), 0.2f, 0.5f, 0.0f, 0.0f, { { 130, 20, 50 } } },
+    { "code_page_word", juce::String::fromUTF8 ("\xc3\x9cn\xc3\xaf" "c"), 0.2f, 0.5f, 0.0f, 0.0f,
+      { { 154, 20, 50 }, { 'n', 28, 50 }, { 139, 36, 50 }, { 'c', 44, 50 } } },
+    // The euro sign has no cell: a stand-in takes its place, and the line
+    // stays as long as the text has characters.
+    { "stand_in", juce::String::fromUTF8 ("a\xe2\x82\xac" "b"), 0.5f, 0.5f, 0.5f, 0.0f, run ("a?b", 38, 50) },
+    // A line breaks at its last space that fits; the space is not drawn.
+    { "wraps_at_a_space", "ABCD EFGHIJ KLMNOP", 0.0f, 0.1f, 0.0f, 0.0f,
+      join (run ("ABCD EFGHIJ", 0, 10), run ("KLMNOP", 0, 26)) },
+    // A space just after a full line ends it; centred lines are centred by
+    // what they show.
+    { "full_line_then_space", "ABCDEFGHIJKL MN", 0.5f, 0.1f, 0.5f, 0.0f,
+      join (run ("ABCDEFGHIJKL", 2, 10), run ("MN", 42, 26)) },
     { "empty_middle_line", "A\n\nB", 0.1f, 0.1f, 0.0f, 0.0f, { { 'A', 10, 10 }, { 'B', 10, 42 } } },
     // Right end at x 90, bottom edge standing on y 90.
     { "right_and_bottom", "AB", 0.9f, 0.9f, 1.0f, 1.0f, run ("AB", 74, 74) },
@@ -119,6 +135,54 @@ TEST_P (MessageLog, NewestLineStandsAtBottomLeftAboveTheBanner)
 
 INSTANTIATE_TEST_SUITE_P (Log, MessageLog, testing::Values (false, true),
                           [] (const auto& test) { return test.param ? std::string ("one_line") : std::string ("empty"); });
+
+// The program's notices stand under the log's newest line, newest last; a
+// passing one fades out after its time, which a clock set by the test runs
+// through, and the lines above move down into its place.
+class Notices : public gl_fixture {};
+
+TEST_F (Notices, StandUnderTheLogAndThePassingOneFadesOut)
+{
+    auto seconds = std::make_shared<std::atomic<double>> (100.0);
+    processor().notice_clock = [seconds] { return seconds->load(); };
+    processor().log_message ("L");
+    processor().show_notice ("passing", "Gone soon");
+    processor().show_notice ("lasting", "Still here", true);
+
+    const gl_test_options options { .display_width = 426, .display_height = 100, .banner = true };
+    open_window (options);
+    ASSERT_TRUE (wait_frames (2));
+
+    const auto above_banner = juce::Rectangle<int> (0, 0, 426, 100);
+    const auto log_line = processor().get_log_text().fromLastOccurrenceOf ("\n", false, false);
+    // Each line's glyphs from x 4, its top at `top`; everything else is the scene.
+    const auto check = [&] (const juce::Image& frame, std::vector<std::tuple<juce::String, int, float>> lines) {
+        juce::RectangleList<int> drawn;
+        for (auto& [text, top, strength] : lines)
+        {
+            const auto ink = gl_test_window::scene.interpolatedWith (juce::Colours::white, strength);
+            const auto paper = gl_test_window::scene.withMultipliedBrightness (1.0f - 0.5f * strength);
+            for (int i = 0; i < text.length(); ++i)
+            {
+                EXPECT_EQ (glyph_mismatch (frame, (int) text[i], 4 + 8 * i, top, ink, paper), "") << text;
+                drawn.add ({ 4 + 8 * i, top, 8, 16 });
+            }
+        }
+        EXPECT_EQ (area_mismatch (frame, above_banner, gl_test_window::scene, drawn), "");
+    };
+
+    check (capture(), { { log_line, 51, 1.0f }, { "Gone soon", 67, 1.0f }, { "Still here", 83, 1.0f } });
+
+    // Half way through the fade, half as strong.
+    seconds->store (100.0 + dorvane::notice_board::full_seconds + 0.5 * dorvane::notice_board::fade_seconds);
+    ASSERT_TRUE (wait_frames (2));
+    check (capture(), { { log_line, 51, 1.0f }, { "Gone soon", 67, 0.5f }, { "Still here", 83, 1.0f } });
+
+    seconds->store (100.0 + dorvane::notice_board::full_seconds + dorvane::notice_board::fade_seconds);
+    ASSERT_TRUE (wait_frames (2));
+    check (capture(), { { log_line, 67, 1.0f }, { "Still here", 83, 1.0f } });
+    EXPECT_EQ (processor().notice_texts(), juce::StringArray ({ "Still here" }));
+}
 } // namespace
 
 namespace

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P (Paths, FileFeedAudioThread, testing::Values (
     feed_path { "stereo_file_converted", 44100, 2, 44100, true },
     feed_path { "stereo_file_at_device_rate", 48000, 2, 48000, true },
     feed_path { "mono_file", 48000, 1, 48000, true },
+    feed_path { "six_channel_file", 48000, 6, 48000, true },
+    feed_path { "eight_channel_file_converted", 44100, 8, 44100, true },
     feed_path { "file_played_out", 48000, 2, 1000, true },
     feed_path { "file_paused", 48000, 2, 48000, false },
     feed_path { "input_only", 0, 0, 0, false }),

@@ -91,6 +91,30 @@ TEST_F (FileFeed, MonoFileGoesToEveryOutputAndIsOneChannelToTheProcessor)
     }
 }
 
+// A file of up to eight channels reaches the processor whole, whatever its
+// stereo buses, so the scope has every channel; the two outputs play the
+// first two.
+class WideFileFeed : public FileFeed, public testing::WithParamInterface<int> {};
+
+TEST_P (WideFileFeed, EveryChannelOfTheFileIsCaptured)
+{
+    const int channels = GetParam();
+    const auto channel_ramp = [] (int c, long n) { return (float) (c + 1) * 0.1f - 0.0001f * (float) n; };
+    play (folder.write ("wide.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, channels, 1000, channel_ramp));
+    device_block();
+    ASSERT_EQ (p.store.channel_count.load(), channels);
+    ASSERT_EQ (p.store.write_position.load(), 600);
+    for (int f = 0; f < 600; ++f)
+    {
+        for (int c = 0; c < channels; ++c)
+            ASSERT_EQ (seen (c, f), channel_ramp (c, f)) << "processor channel " << c << " frame " << f;
+        for (int c = 0; c < 2; ++c)
+            ASSERT_EQ (outputs.getSample (c, f), channel_ramp (c, f)) << "output " << c << " frame " << f;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Channels, WideFileFeed, testing::Values (3, 4, 6, korva::standalone_file_feed::max_channels));
+
 // Paused or played out, the file gives silence to both, and the input stays out.
 TEST_F (FileFeed, PausedOrFinishedFileSilencesBoth)
 {
