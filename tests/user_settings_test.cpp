@@ -266,9 +266,14 @@ TEST_P (DamagedSettingsFile, KeepsWhatIsWholeACopyAndOneLogLine)
 
     const auto damaged = c.damage (intact_file);
     home.settings_file().getParentDirectory().createDirectory();
-    ASSERT_TRUE (home.settings_file().replaceWithData (damaged.data(), damaged.size()) || damaged.empty());
-    if (damaged.empty())
-        ASSERT_TRUE (home.settings_file().create());
+    {
+        // Written as bytes (an empty file too, which replaceWithData would delete).
+        home.settings_file().deleteFile();
+        juce::FileOutputStream out (home.settings_file());
+        ASSERT_TRUE (out.openedOk());
+        out.write (damaged.data(), damaged.size());
+    }
+    ASSERT_EQ (home.settings_file().getSize(), (juce::int64) damaged.size());
     const bool whole = read_with_juce (home.settings_file()).has_value();
     const auto copy = home.settings_file().getSiblingFile ("Korva.settings.bad");
 
@@ -319,25 +324,25 @@ TEST_P (DamagedSettingsFile, KeepsWhatIsWholeACopyAndOneLogLine)
 const juce::StringArray before_audio_setup { "hue", "xy", "scale" };
 
 INSTANTIATE_TEST_SUITE_P (Files, DamagedSettingsFile, testing::Values (
-    damaged_case { "whole", [] (auto& t) { return t; }, all_keys },
+    damaged_case { "whole", [] (auto& text) { return text; }, all_keys },
     // The user's case: the first half holds hue, xy and scale.
-    damaged_case { "cut_in_half", [] (auto& t) { return t.substr (0, t.size() / 2); }, before_audio_setup },
-    damaged_case { "cut_before_the_end_tag", [] (auto& t) { return cut_before (t, "</PROPERTIES>"); }, all_keys },
-    damaged_case { "cut_between_entries", [] (auto& t) { return cut_before (t, "  <VALUE name=\"xy\""); }, { "hue" } },
-    damaged_case { "cut_inside_a_tag", [] (auto& t) { return cut_before (t, "val=\"0.25\""); }, { "hue", "xy" } },
-    damaged_case { "cut_inside_a_quoted_value", [] (auto& t) { return cut_before (t, "25\"/>"); }, { "hue", "xy" } },
-    damaged_case { "cut_inside_an_xml_value", [] (auto& t) { return cut_before (t, "audioDeviceRate"); }, before_audio_setup },
-    damaged_case { "cut_in_the_header", [] (auto& t) { return t.substr (0, 10); }, {} },
+    damaged_case { "cut_in_half", [] (auto& text) { return text.substr (0, text.size() / 2); }, before_audio_setup },
+    damaged_case { "cut_before_the_end_tag", [] (auto& text) { return cut_before (text, "</PROPERTIES>"); }, all_keys },
+    damaged_case { "cut_between_entries", [] (auto& text) { return cut_before (text, "  <VALUE name=\"xy\""); }, { "hue" } },
+    damaged_case { "cut_inside_a_tag", [] (auto& text) { return cut_before (text, "val=\"0.25\""); }, { "hue", "xy" } },
+    damaged_case { "cut_inside_a_quoted_value", [] (auto& text) { return cut_before (text, "25\"/>"); }, { "hue", "xy" } },
+    damaged_case { "cut_inside_an_xml_value", [] (auto& text) { return cut_before (text, "audioDeviceRate"); }, before_audio_setup },
+    damaged_case { "cut_in_the_header", [] (auto& text) { return text.substr (0, 10); }, {} },
     damaged_case { "empty", [] (auto&) { return std::string(); }, {} },
     damaged_case { "binary_garbage", [] (auto&) { return garbage (600); }, {} },
     // Garbage over one entry: the entries after it are whole and kept.
-    damaged_case { "garbage_in_the_middle", [] (auto& t) {
-        auto damaged = t;
+    damaged_case { "garbage_in_the_middle", [] (auto& text) {
+        auto damaged = text;
         const auto at = damaged.find ("<VALUE name=\"xy\"");
         damaged.replace (at + 3, 20, garbage (20));
         return damaged;
     }, { "hue", "scale", "audioSetup", "UIScale", "time" } }),
-    [] (const testing::TestParamInfo<damaged_case>& info) { return std::string (info.param.name); });
+    [] (const testing::TestParamInfo<damaged_case>& param_info) { return std::string (param_info.param.name); });
 
 TEST (DamagedSettingsFile, ASaveOntoAFileDamagedSinceItWasReadKeepsItsWholeEntries)
 {
@@ -357,6 +362,35 @@ TEST (DamagedSettingsFile, ASaveOntoAFileDamagedSinceItWasReadKeepsItsWholeEntri
     EXPECT_EQ ((*now)["UIScale"], "2.0");
     EXPECT_EQ ((*now)["hue"], "0.1");
 
+    juce::MemoryBlock copied;
+    ASSERT_TRUE (home.settings_file().getSiblingFile ("Korva.settings.bad").loadFileAsData (copied));
+    EXPECT_TRUE (copied == bytes_of (half));
+}
+
+TEST (DamagedSettingsFile, TheStandaloneProgramsSettingsReadingFirstLeaveTheReportToTheProcessor)
+{
+    // The standalone program opens its own settings on the file before it
+    // makes the processor: the damage must still reach the processor's log,
+    // and neither copy may lose what the other kept.
+    temp_home home;
+    const auto half = intact_file.substr (0, intact_file.size() / 2);
+    home.settings_file().getParentDirectory().createDirectory();
+    home.settings_file().replaceWithData (half.data(), half.size());
+
+    auto program = program_settings();
+    EXPECT_EQ (program.getUserSettings()->getValue ("scale"), "0.25");
+    {
+        KorvaAudioProcessor p;
+        EXPECT_EQ (log_lines (p).size(), 1) << p.get_log_text();
+        EXPECT_FLOAT_EQ (p.table.specs[korva::p_scale].default_value, 0.25f);
+    }
+    program.getUserSettings()->setValue ("audioSetup", "jack");
+    ASSERT_TRUE (program.saveIfNeeded());
+
+    const auto now = read_with_juce (home.settings_file());
+    ASSERT_TRUE (now.has_value());
+    EXPECT_EQ (now->getAllKeys().joinIntoString (","), "hue,xy,scale,audioSetup");
+    EXPECT_EQ ((*now)["audioSetup"], "jack");
     juce::MemoryBlock copied;
     ASSERT_TRUE (home.settings_file().getSiblingFile ("Korva.settings.bad").loadFileAsData (copied));
     EXPECT_TRUE (copied == bytes_of (half));
