@@ -26,8 +26,29 @@ void dorvane_dsp::init_user_settings()
     options.storageFormat = juce::PropertiesFile::storeAsXML;
 
     user_props.setStorageParameters (options);
+    auto* settings = user_props.getUserSettings();
 
-    if (auto* settings = user_props.getUserSettings(); settings->containsKey ("UIScale"))
+    // A damaged file gave what was whole in it. Say so once, and write the
+    // file anew from that (its copy as found is kept first), so that the
+    // next start reads a whole file again.
+    if (const auto& damage = settings->damage())
+    {
+        const auto file = settings->getFile().getFullPathName();
+        const auto kept = juce::String (damage->kept) + (damage->kept == 1 ? " setting" : " settings");
+        if (damage->copied)
+        {
+            log_message ("Damaged settings file " + file + ": kept " + kept + ", the damaged file is copied to "
+                         + damage->copy.getFullPathName());
+            settings->save_all();
+        }
+        else
+        {
+            log_message ("Damaged settings file " + file + ": kept " + kept + ", left as it is (no copy could be made at "
+                         + damage->copy.getFullPathName() + ")");
+        }
+    }
+
+    if (settings->containsKey ("UIScale"))
         ui_scale_factor = settings->getDoubleValue ("UIScale");
 }
 

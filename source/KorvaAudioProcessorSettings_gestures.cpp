@@ -305,4 +305,7 @@ void KorvaAudioProcessorSettings::save_as_default()
         file->setValue (kn.id, (double) real);
         processor->table.specs[(size_t) k].default_value = real;
     }
+    // On disk at the click, not after the file's save delay: a crash or a
+    // kill in between would lose the defaults the user asked to keep.
+    processor->user_props.saveIfNeeded();
 }

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace
 {
 juce::StringPairArray settings (std::initializer_list<std::pair<const char*, const char*>> pairs)
@@ -175,5 +179,291 @@ TEST (UserDefaults, KeysAreCaseSensitive)
     home.write_settings (settings ({ { "Time", "0.9" } }));
     KorvaAudioProcessor p;
     EXPECT_FLOAT_EQ (p.live.values[korva::p_time], 0.4f);
+}
+// ---------------------------------------------------------------------------
+// A damaged file: what is whole in it is kept, a copy of it as found is kept
+// beside it, one line in the message log says so, and the file is written
+// anew from what was kept.
+
+// A file as the processor and the standalone program write it, with a value
+// that is XML itself, as the standalone program's audio setup is.
+const std::string intact_file = R"(<?xml version="1.0" encoding="UTF-8"?>
+
+<PROPERTIES>
+  <VALUE name="hue" val="0.1"/>
+  <VALUE name="xy" val="1"/>
+  <VALUE name="scale" val="0.25"/>
+  <VALUE name="audioSetup">
+    <DEVICESETUP deviceType="JACK" audioOutputDeviceName="system" audioInputDeviceName="system"
+                 audioDeviceRate="48000.0" audioDeviceBufferSize="512"/>
+  </VALUE>
+  <VALUE name="UIScale" val="1.5"/>
+  <VALUE name="time" val="0.3"/>
+</PROPERTIES>
+)";
+
+const juce::StringArray all_keys { "hue", "xy", "scale", "audioSetup", "UIScale", "time" };
+
+/** The keys and values of a settings file as JUCE's own reader sees them;
+    nothing when it finds the file unusable. */
+std::optional<juce::StringPairArray> read_with_juce (const juce::File& file)
+{
+    juce::PropertiesFile::Options options;
+    options.millisecondsBeforeSaving = -1;
+    options.doNotSave = true;
+    juce::PropertiesFile reader (file, options);
+    if (! reader.isValidFile())
+        return std::nullopt;
+    return reader.getAllProperties();
+}
+
+std::string cut_before (const std::string& text, const char* marker)
+{
+    const auto at = text.find (marker);
+    EXPECT_NE (at, std::string::npos) << marker;
+    return text.substr (0, at);
+}
+
+std::string garbage (size_t size)
+{
+    std::string bytes;
+    juce::Random random (7);
+    for (size_t i = 0; i < size; ++i)
+        bytes += (char) random.nextInt (256);
+    return bytes;
+}
+
+juce::MemoryBlock bytes_of (const std::string& text) { return { text.data(), text.size() }; }
+
+juce::StringArray log_lines (const dorvane_dsp& p)
+{
+    juce::StringArray lines;
+    lines.addTokens (p.get_log_text(), "\n", "");
+    lines.removeEmptyStrings();
+    return lines;
+}
+
+struct damaged_case
+{
+    const char* name;
+    std::function<std::string (const std::string&)> damage;
+    juce::StringArray kept;
+};
+
+void PrintTo (const damaged_case& c, std::ostream* os) { *os << c.name; }
+
+class DamagedSettingsFile : public testing::TestWithParam<damaged_case> {};
+
+TEST_P (DamagedSettingsFile, KeepsWhatIsWholeACopyAndOneLogLine)
+{
+    const auto& c = GetParam();
+    temp_home home;
+    const juce::File intact = home.folder().getChildFile ("intact.settings");
+    intact.replaceWithText (intact_file);
+    const auto intact_values = read_with_juce (intact);
+    ASSERT_TRUE (intact_values.has_value());
+    ASSERT_EQ (intact_values->size(), all_keys.size());
+
+    const auto damaged = c.damage (intact_file);
+    home.settings_file().getParentDirectory().createDirectory();
+    {
+        // Written as bytes (an empty file too, which replaceWithData would delete).
+        home.settings_file().deleteFile();
+        juce::FileOutputStream out (home.settings_file());
+        ASSERT_TRUE (out.openedOk());
+        out.write (damaged.data(), damaged.size());
+    }
+    ASSERT_EQ (home.settings_file().getSize(), (juce::int64) damaged.size());
+    const bool whole = read_with_juce (home.settings_file()).has_value();
+    const auto copy = home.settings_file().getSiblingFile ("Korva.settings.bad");
+
+    {
+        KorvaAudioProcessor p;
+
+        // What was kept is in use.
+        EXPECT_EQ (p.ui_scale_factor, c.kept.contains ("UIScale") ? 1.5 : -1.0);
+        const std::pair<const char*, float> parameters_stored[] { { "hue", 0.1f }, { "xy", 1.0f }, { "scale", 0.25f }, { "time", 0.3f } };
+        for (const auto& [id, stored] : parameters_stored)
+        {
+            const auto index = (size_t) host_param (p, id).getParameterIndex();
+            EXPECT_FLOAT_EQ (p.table.specs[index].default_value,
+                             c.kept.contains (id) ? stored : korva::parameters[index].default_value) << id;
+        }
+
+        // One line names the file and the copy, which holds the file as found.
+        const auto lines = log_lines (p);
+        if (whole)
+        {
+            EXPECT_TRUE (lines.isEmpty()) << lines.joinIntoString ("\n");
+            EXPECT_FALSE (copy.exists());
+        }
+        else
+        {
+            ASSERT_EQ (lines.size(), 1) << lines.joinIntoString ("\n");
+            EXPECT_TRUE (lines[0].contains (home.settings_file().getFullPathName() + ":")) << lines[0];
+            EXPECT_TRUE (lines[0].contains (copy.getFullPathName())) << lines[0];
+            juce::MemoryBlock copied;
+            ASSERT_TRUE (copy.loadFileAsData (copied));
+            EXPECT_TRUE (copied == bytes_of (damaged)) << "the copy holds the file byte for byte";
+        }
+
+        // The file is whole again at once and holds exactly what was kept.
+        const auto now = read_with_juce (home.settings_file());
+        ASSERT_TRUE (now.has_value()) << "written anew from what was kept";
+        EXPECT_EQ (now->getAllKeys().joinIntoString (","), c.kept.joinIntoString (","));
+        for (auto& key : c.kept)
+            EXPECT_EQ ((*now)[key], (*intact_values)[key]) << key;
+    }
+
+    // The next start finds nothing to say.
+    KorvaAudioProcessor again;
+    EXPECT_TRUE (log_lines (again).isEmpty()) << again.get_log_text();
+    EXPECT_EQ (again.ui_scale_factor, c.kept.contains ("UIScale") ? 1.5 : -1.0);
+}
+
+const juce::StringArray before_audio_setup { "hue", "xy", "scale" };
+
+INSTANTIATE_TEST_SUITE_P (Files, DamagedSettingsFile, testing::Values (
+    damaged_case { "whole", [] (auto& text) { return text; }, all_keys },
+    // The user's case: the first half holds hue, xy and scale.
+    damaged_case { "cut_in_half", [] (auto& text) { return text.substr (0, text.size() / 2); }, before_audio_setup },
+    damaged_case { "cut_before_the_end_tag", [] (auto& text) { return cut_before (text, "</PROPERTIES>"); }, all_keys },
+    damaged_case { "cut_between_entries", [] (auto& text) { return cut_before (text, "  <VALUE name=\"xy\""); }, { "hue" } },
+    damaged_case { "cut_inside_a_tag", [] (auto& text) { return cut_before (text, "val=\"0.25\""); }, { "hue", "xy" } },
+    damaged_case { "cut_inside_a_quoted_value", [] (auto& text) { return cut_before (text, "25\"/>"); }, { "hue", "xy" } },
+    damaged_case { "cut_inside_an_xml_value", [] (auto& text) { return cut_before (text, "audioDeviceRate"); }, before_audio_setup },
+    damaged_case { "cut_in_the_header", [] (auto& text) { return text.substr (0, 10); }, {} },
+    damaged_case { "empty", [] (auto&) { return std::string(); }, {} },
+    damaged_case { "binary_garbage", [] (auto&) { return garbage (600); }, {} },
+    // Garbage over one entry: the entries after it are whole and kept.
+    damaged_case { "garbage_in_the_middle", [] (auto& text) {
+        auto damaged = text;
+        const auto at = damaged.find ("<VALUE name=\"xy\"");
+        damaged.replace (at + 3, 20, garbage (20));
+        return damaged;
+    }, { "hue", "scale", "audioSetup", "UIScale", "time" } }),
+    [] (const testing::TestParamInfo<damaged_case>& param_info) { return std::string (param_info.param.name); });
+
+TEST (DamagedSettingsFile, ASaveOntoAFileDamagedSinceItWasReadKeepsItsWholeEntries)
+{
+    temp_home home;
+    home.settings_file().getParentDirectory().createDirectory();
+    home.settings_file().replaceWithText (intact_file);
+
+    KorvaAudioProcessor p; // reads the whole file
+    const auto half = intact_file.substr (0, intact_file.size() / 2);
+    home.settings_file().replaceWithData (half.data(), half.size());
+
+    p.set_ui_scale (2.0);
+    ASSERT_TRUE (p.user_props.saveIfNeeded());
+    const auto now = read_with_juce (home.settings_file());
+    ASSERT_TRUE (now.has_value());
+    EXPECT_EQ (now->getAllKeys().joinIntoString (","), "hue,xy,scale,UIScale");
+    EXPECT_EQ ((*now)["UIScale"], "2.0");
+    EXPECT_EQ ((*now)["hue"], "0.1");
+
+    juce::MemoryBlock copied;
+    ASSERT_TRUE (home.settings_file().getSiblingFile ("Korva.settings.bad").loadFileAsData (copied));
+    EXPECT_TRUE (copied == bytes_of (half));
+}
+
+TEST (DamagedSettingsFile, TheStandaloneProgramsSettingsReadingFirstLeaveTheReportToTheProcessor)
+{
+    // The standalone program opens its own settings on the file before it
+    // makes the processor: the damage must still reach the processor's log,
+    // and neither copy may lose what the other kept.
+    temp_home home;
+    const auto half = intact_file.substr (0, intact_file.size() / 2);
+    home.settings_file().getParentDirectory().createDirectory();
+    home.settings_file().replaceWithData (half.data(), half.size());
+
+    auto program = program_settings();
+    EXPECT_EQ (program.getUserSettings()->getValue ("scale"), "0.25");
+    {
+        KorvaAudioProcessor p;
+        EXPECT_EQ (log_lines (p).size(), 1) << p.get_log_text();
+        EXPECT_FLOAT_EQ (p.table.specs[korva::p_scale].default_value, 0.25f);
+    }
+    program.getUserSettings()->setValue ("audioSetup", "jack");
+    ASSERT_TRUE (program.saveIfNeeded());
+
+    const auto now = read_with_juce (home.settings_file());
+    ASSERT_TRUE (now.has_value());
+    EXPECT_EQ (now->getAllKeys().joinIntoString (","), "hue,xy,scale,audioSetup");
+    EXPECT_EQ ((*now)["audioSetup"], "jack");
+    juce::MemoryBlock copied;
+    ASSERT_TRUE (home.settings_file().getSiblingFile ("Korva.settings.bad").loadFileAsData (copied));
+    EXPECT_TRUE (copied == bytes_of (half));
+}
+
+TEST (DamagedSettingsFile, WithoutACopyTheFileIsNeverReplaced)
+{
+    temp_home home;
+    const auto half = intact_file.substr (0, intact_file.size() / 2);
+    home.settings_file().getParentDirectory().createDirectory();
+    home.settings_file().replaceWithData (half.data(), half.size());
+    // Where the copy would go, a folder that is not empty: no copy can be made.
+    const auto copy = home.settings_file().getSiblingFile ("Korva.settings.bad");
+    copy.getChildFile ("keep").create();
+
+    KorvaAudioProcessor p;
+    EXPECT_FLOAT_EQ (p.table.specs[korva::p_hue].default_value, 0.1f) << "what is whole is still used";
+    const auto lines = log_lines (p);
+    ASSERT_EQ (lines.size(), 1) << p.get_log_text();
+    EXPECT_TRUE (lines[0].contains (home.settings_file().getFullPathName() + ":")) << lines[0];
+
+    p.set_ui_scale (2.0);
+    EXPECT_FALSE (p.user_props.saveIfNeeded());
+    juce::MemoryBlock now;
+    ASSERT_TRUE (home.settings_file().loadFileAsData (now));
+    EXPECT_TRUE (now == bytes_of (half)) << "the damaged file is left as it was";
+    EXPECT_TRUE (copy.getChildFile ("keep").existsAsFile());
+}
+
+// ---------------------------------------------------------------------------
+// Writers in several processes at the same moment: each merges its own keys
+// into the file, and none loses another's.
+
+TEST (SharedSettingsFile, WritersInSeveralProcessesLoseNoKeys)
+{
+    temp_home home;
+    const auto file = home.settings_file();
+    file.getParentDirectory().createDirectory();
+    const auto go = home.folder().getChildFile ("go");
+    constexpr int count = 200;
+    const juce::StringArray prefixes { "a", "b" };
+
+    std::vector<std::unique_ptr<juce::ChildProcess>> writers;
+    for (auto& prefix : prefixes)
+    {
+        writers.push_back (std::make_unique<juce::ChildProcess>());
+        ASSERT_TRUE (writers.back()->start (juce::StringArray { KORVA_SETTINGS_WRITER, file.getFullPathName(), prefix,
+                                                                juce::String (count), go.getFullPathName() },
+                                            0));
+    }
+    // Both have read the file and wait: start them together.
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + 60000.0;
+    for (auto& prefix : prefixes)
+        while (! file.getSiblingFile (prefix + ".ready").exists())
+        {
+            ASSERT_LT (juce::Time::getMillisecondCounterHiRes(), deadline) << prefix << " never got ready";
+            juce::Thread::sleep (5);
+        }
+    ASSERT_TRUE (go.create());
+
+    for (auto& writer : writers)
+    {
+        ASSERT_TRUE (writer->waitForProcessToFinish (120000));
+        EXPECT_EQ (writer->getExitCode(), 0u);
+    }
+
+    const auto stored = read_with_juce (file);
+    ASSERT_TRUE (stored.has_value());
+    juce::StringArray missing;
+    for (auto& prefix : prefixes)
+        for (int i = 0; i < count; ++i)
+            if (! stored->containsKey (prefix + juce::String (i)))
+                missing.add (prefix + juce::String (i));
+    EXPECT_TRUE (missing.isEmpty()) << missing.size() << " keys lost: " << missing.joinIntoString (" ");
 }
 } // namespace

@@ -37,6 +37,16 @@ TEST_F (SaveAsDefault, ReleasedOnItsRowStoresEveryKnob)
     EXPECT_FALSE (settings_file().containsKey ("scale")) << "the press alone saves nothing";
     release (row (save_row));
 
+    // On disk at once, with no wait for the file's save delay.
+    const auto on_disk = juce::parseXML (home.settings_file());
+    ASSERT_NE (on_disk, nullptr) << "not written at the click";
+    for (int i = 0; i < korva::param_total; ++i)
+    {
+        auto* entry = on_disk->getChildByAttribute ("name", korva::parameters[i].id);
+        ASSERT_NE (entry, nullptr) << korva::parameters[i].id;
+        EXPECT_NEAR (entry->getDoubleAttribute ("val"), k (i).value, 1e-6) << korva::parameters[i].id;
+    }
+
     for (int i = 0; i < korva::param_total; ++i)
     {
         const juce::String id = korva::parameters[i].id;
