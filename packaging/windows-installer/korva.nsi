@@ -1,11 +1,16 @@
-; The Windows installer: Korva.exe under the program files folder with a
-; Start-menu shortcut, Korva.clap in the common files' CLAP folder where
-; CLAP hosts look, and an uninstaller listed in Add/Remove Programs. `/S`
-; installs, and the uninstaller uninstalls, without a window.
+; The Windows installer: Korva.exe with its licence texts under the program
+; files folder and a Start-menu shortcut, Korva.clap in the common files' CLAP
+; folder where CLAP hosts look, and an uninstaller listed in Add/Remove
+; Programs. `/S` installs, and the uninstaller uninstalls, without a window.
+; The folder of an earlier install is the default of the folder page and of a
+; silent install; installing into another folder first removes the earlier
+; install, so no second copy is left behind.
 ;
 ; build-installer passes the files and the identity:
 ;   PRODUCT, PUBLISHER, VERSION, WEB_PAGE   the identity
 ;   EXE, CLAP                               the two Windows files
+;   LICENCES                                the folder of the licence texts
+;                                           (the files that LICENCE_FILES names)
 ;   ICON                                    Korva.exe's icon file
 ;   VERSION_BLOCK, VERSION_LANGUAGE         Korva.exe's version resource, raw
 ;   SIZE_KB                                 what the installed files take
@@ -31,6 +36,32 @@ PEAddResource "${VERSION_BLOCK}" "#16" "#1" ${VERSION_LANGUAGE}
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define UNINSTALLER "Uninstall ${PRODUCT}.exe"
 
+; The folder of an earlier install, as its uninstaller's entry records it,
+; replaces the default above (a 64-bit installer reads the 64-bit registry).
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+
+!include "LogicLib.nsh"
+
+; The licence texts, installed beside Korva.exe: Korva's GPL-3, its
+; copyright file (the font and artwork notices), and the notices of the
+; libraries linked into Korva.exe and Korva.clap.
+!macro LICENCE_FILES action
+  !insertmacro ${action} "GPL-3.txt"
+  !insertmacro ${action} "copyright.txt"
+  !insertmacro ${action} "font-licence.txt"
+  !insertmacro ${action} "libpng-LICENSE.txt"
+  !insertmacro ${action} "libjpeg-turbo-LICENSE.txt"
+  !insertmacro ${action} "libjpeg-turbo-README.ijg.txt"
+  !insertmacro ${action} "zlib-copyright.txt"
+  !insertmacro ${action} "mingw-w64-copyright.txt"
+!macroend
+!macro install_licence name
+  File "/oname=${name}" "${LICENCES}\${name}"
+!macroend
+!macro uninstall_licence name
+  Delete "$INSTDIR\${name}"
+!macroend
+
 Page directory
 Page instfiles
 UninstPage uninstConfirm
@@ -50,9 +81,30 @@ Function un.onInit
   !insertmacro for_all_users
 FunctionEnd
 
+; An earlier install in another folder is uninstalled first, silently and
+; in place (`_?=`, so that ExecWait waits for it), and its uninstaller and
+; folder go after it. An install into the same folder is an upgrade and
+; overwrites the files.
+Function RemoveEarlierInstall
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 == ""
+  ${OrIf} $0 == $INSTDIR
+    Return
+  ${EndIf}
+  DetailPrint "Removing the earlier install in $0"
+  ${If} ${FileExists} "$0\${UNINSTALLER}"
+    ExecWait '"$0\${UNINSTALLER}" /S _?=$0' $1
+    Delete "$0\${UNINSTALLER}"
+    RMDir "$0"
+  ${EndIf}
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+FunctionEnd
+
 Section "${PRODUCT}"
+  Call RemoveEarlierInstall
   SetOutPath "$INSTDIR"
   File "/oname=${PRODUCT}.exe" "${EXE}"
+  !insertmacro LICENCE_FILES install_licence
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PRODUCT}.exe" "" "$INSTDIR\${PRODUCT}.exe" 0
 
@@ -76,6 +128,7 @@ SectionEnd
 ; are empty; the CLAP folder stays while other plug-ins are in it.
 Section "Uninstall"
   Delete "$INSTDIR\${PRODUCT}.exe"
+  !insertmacro LICENCE_FILES uninstall_licence
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   Delete "$COMMONFILES64\CLAP\${PRODUCT}.clap"
   RMDir "$COMMONFILES64\CLAP"
