@@ -126,6 +126,9 @@ private:
     {
         player->set_looping (looping);
         player->set_playing (playing);
+        // A new player may take the address of the one whose error was
+        // reported; its own error must still be said.
+        reported_player = nullptr;
         // The old player stops its reading thread here, outside the audio lock.
         feed.set_player (std::move (player));
     }
