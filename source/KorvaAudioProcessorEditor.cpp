@@ -182,15 +182,18 @@ void KorvaAudioProcessorEditor::timerCallback()
     }
 
     // Reopens a window that was open with the last editor (unless one was
-    // opened already, before this first tick).
-    if (restore_settings_window && processor->settings_open.load() && processor->settings_window == nullptr)
-        toggle_settings_window();
-    restore_settings_window = false;
-    // A settings window opened while the editor cannot be seen waits,
-    // hidden, until it can.
-    if (processor->settings_window != nullptr && last_seen() != window_sight::visible)
-        sight_changed (last_seen());
-    processor->remember_settings_open (processor->settings_window != nullptr);
+    // opened already, before this first tick). An editor that cannot be seen
+    // yet (its host's window closed) waits until it can: the window would
+    // only be hidden again at once.
+    const bool waiting_to_be_seen = restore_settings_window && getPeer() != nullptr
+                                 && last_seen() != window_sight::visible;
+    if (! waiting_to_be_seen)
+    {
+        if (restore_settings_window && processor->settings_open.load() && processor->settings_window == nullptr)
+            toggle_settings_window();
+        restore_settings_window = false;
+        processor->remember_settings_open (processor->settings_window != nullptr);
+    }
     korva::pass_on_waiting_input();
 }
 

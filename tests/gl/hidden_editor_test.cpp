@@ -187,7 +187,7 @@ TEST_F (HiddenEditor, ASettingsWindowThatCoversTheEditorStaysOpen)
     EXPECT_EQ (editor->last_seen(), window_sight::covered);
 }
 
-TEST_F (HiddenEditor, ASettingsWindowOpenedWhileHiddenWaitsForTheEditor)
+TEST_F (HiddenEditor, ASettingsWindowLeftOpenComesWithTheEditorOnlyOnceItIsSeen)
 {
     editor->toggle_settings_window(); // closed
     ASSERT_EQ (processor->settings_window, nullptr);
@@ -196,18 +196,19 @@ TEST_F (HiddenEditor, ASettingsWindowOpenedWhileHiddenWaitsForTheEditor)
     x_sync();
     ASSERT_TRUE (run ([this] { return editor->last_seen() == window_sight::hidden; }));
 
-    // What the next editor of a session with the window open does at its
-    // first tick, here while the host's window is closed.
-    editor->toggle_settings_window();
-    auto* opened = processor->settings_window;
-    ASSERT_NE (opened, nullptr);
+    // What a new editor of a session saved with the window open does, here
+    // with its host's window closed: nothing until the editor is seen, and
+    // the window is still remembered as open meanwhile.
+    processor->remember_settings_open (true);
+    editor->restore_settings_window = true;
     const int ticks = editor->ticks;
-    ASSERT_TRUE (run ([&] { return editor->ticks > ticks; }));
-    EXPECT_FALSE (opened->isVisible());
+    ASSERT_TRUE (run ([&] { return editor->ticks >= ticks + 4; }));
+    EXPECT_EQ (processor->settings_window, nullptr);
     EXPECT_TRUE (processor->settings_open.load());
 
     XMapWindow (display, host);
     x_sync();
-    EXPECT_TRUE (run ([&] { return opened->isVisible(); }));
+    ASSERT_TRUE (run ([this] { return processor->settings_window != nullptr; }));
+    EXPECT_TRUE (processor->settings_window->isVisible());
 }
 } // namespace
