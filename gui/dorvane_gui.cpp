@@ -31,6 +31,8 @@ void dorvane_gui::start()
     // Only a tick this stopped is started again: a subclass may stop its
     // tick for reasons of its own.
     showing = std::make_unique<showing_watch> (*component, [this] (bool now_showing) {
+        if (! now_showing)
+            note_sight (window_sight::hidden);
         if (! now_showing && isTimerRunning())
         {
             stopTimer();
@@ -223,6 +225,29 @@ void dorvane_gui::timer_tick()
         layout_pass();
     if (banner)
         scroll_banner();
-    if (pacing.tick (component->isShowing()))
+    if (pacing.tick (sight() == window_sight::visible))
         context.triggerRepaint();
+}
+
+window_sight dorvane_gui::sight()
+{
+    // A window not on the desktop yet is not drawn, and has nothing to
+    // report: it has not been seen.
+    if (component->getPeer() == nullptr)
+        return window_sight::hidden;
+    // A size of nothing becomes a single pixel where the window system
+    // cannot make a window of no size (X11): that shows nothing either.
+    const auto now = ! component->isShowing() || component->getWidth() <= 1 || component->getHeight() <= 1
+                         ? window_sight::hidden
+                         : visibility.now();
+    note_sight (now);
+    return now;
+}
+
+void dorvane_gui::note_sight (window_sight now)
+{
+    if (now == last_sight || component->getPeer() == nullptr)
+        return;
+    last_sight = now;
+    sight_changed (now);
 }

@@ -29,6 +29,7 @@
 #include "frame_pacing.h"
 #include "showing_watch.h"
 #include "image_bytes.h"
+#include "window_visibility.h"
 
 #include <juce_opengl/juce_opengl.h>
 
@@ -82,6 +83,15 @@ public:
     void context_closing();
     void timer_tick();
 
+    /** Whether the window can be seen now, as JUCE and the window system
+        know it; a frame is drawn only while it is visible. Message thread. */
+    window_sight sight();
+    /** Called when the window on the desktop starts or stops being seen
+        (hidden, covered, visible again). Message thread. */
+    virtual void sight_changed (window_sight) {}
+    /** What the newest tick found; visible until the first. */
+    window_sight last_seen() const { return last_sight; }
+
     int display_width;
     int display_height;
     bool banner;
@@ -134,6 +144,9 @@ private:
         when it can. */
     std::unique_ptr<showing_watch> showing;
     bool paused_while_hidden = false;
+    window_visibility visibility { *component };
+    window_sight last_sight = window_sight::visible;
+    void note_sight (window_sight now);
 
     JUCE_DECLARE_NON_COPYABLE (dorvane_gui)
 };

@@ -182,12 +182,51 @@ void KorvaAudioProcessorEditor::timerCallback()
     }
 
     // Reopens a window that was open with the last editor (unless one was
-    // opened already, before this first tick).
-    if (restore_settings_window && processor->settings_open.load() && processor->settings_window == nullptr)
-        toggle_settings_window();
-    restore_settings_window = false;
-    processor->remember_settings_open (processor->settings_window != nullptr);
+    // opened already, before this first tick). An editor that cannot be seen
+    // yet (its host's window closed) waits until it can: the window would
+    // only be hidden again at once.
+    const bool waiting_to_be_seen = restore_settings_window && getPeer() != nullptr
+                                 && last_seen() != window_sight::visible;
+    if (! waiting_to_be_seen)
+    {
+        if (restore_settings_window && processor->settings_open.load() && processor->settings_window == nullptr)
+            toggle_settings_window();
+        restore_settings_window = false;
+        processor->remember_settings_open (processor->settings_window != nullptr);
+    }
     korva::pass_on_waiting_input();
+}
+
+void KorvaAudioProcessorEditor::sight_changed (window_sight now)
+{
+    auto* window = processor->settings_window;
+    if (window == nullptr)
+    {
+        settings_hidden_with_editor = false;
+        return;
+    }
+
+    if (now == window_sight::visible)
+    {
+        // Back where it was: it kept its place while hidden.
+        if (settings_hidden_with_editor)
+            window->setVisible (true);
+        settings_hidden_with_editor = false;
+        return;
+    }
+
+    // The settings window itself may be what covers the editor; hiding it
+    // would uncover the editor and bring it back, over and over.
+    if (now == window_sight::covered && window->getScreenBounds().contains (korva::screen_area (*this)))
+        return;
+
+    // Hidden, not closed: the processor still remembers it as open, so a
+    // session saved meanwhile opens it again.
+    if (window->isVisible())
+    {
+        window->setVisible (false);
+        settings_hidden_with_editor = true;
+    }
 }
 
 void KorvaAudioProcessorEditor::toggle_settings_window()

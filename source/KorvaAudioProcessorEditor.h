@@ -34,6 +34,9 @@ public:
     void openGLContextClosing() override;
     void parameterChanged (const juce::String& id, float value) override;
     void timerCallback() override;
+    /** Takes the settings window away while the editor cannot be seen and
+        brings it back when it can. */
+    void sight_changed (window_sight now) override;
 
     void toggle_settings_window();
     void update_trace();
@@ -61,6 +64,8 @@ public:
     juce::Colour trace_colour;
     bool place_settings_window = false;
     bool restore_settings_window = true;
+    /** The settings window is open but hidden because the editor is. */
+    bool settings_hidden_with_editor = false;
 
 private:
     /** Applies a parameter change to the knobs; message thread only. */
