@@ -35,6 +35,7 @@ void dorvane_gui::start()
         {
             stopTimer();
             paused_while_hidden = true;
+            pacing.tick (false); // out of the process's budget while stopped
         }
         else if (now_showing && paused_while_hidden)
         {
@@ -50,6 +51,7 @@ void dorvane_gui::shutdown()
         dsp->tree->removeParameterListener (id, this);
     showing = nullptr;
     stopTimer();
+    pacing.tick (false); // the other windows of the process no longer share with this one
     context.detach();
 }
 
