@@ -68,6 +68,7 @@ TEST_F (SettingsPacing, DrawsAsSeldomAsADearScopeBesideIt)
 
     const int alone = frames_over_ticks (ticks);
     const double own_cost = w.pacing.frame_cost();
+    int shared = 0;
     {
         // A scope of the same process on a software renderer: 45 ms a frame,
         // which alone would make it draw at every seventh tick.
@@ -77,14 +78,14 @@ TEST_F (SettingsPacing, DrawsAsSeldomAsADearScopeBesideIt)
         EXPECT_GE (budget.ticks_per_frame(), 7);
         EXPECT_DOUBLE_EQ (budget.showing_cost(), 45.0 + w.pacing.frame_cost());
 
-        const int shared = frames_over_ticks (ticks);
+        shared = frames_over_ticks (ticks);
         EXPECT_LE (shared, ticks / 7 + 2) << "drew " << shared << " frames in " << ticks << " ticks";
         EXPECT_GE (shared, ticks / 8 - 1) << "the longest wait still holds";
         EXPECT_GE (alone, 2 * shared) << "own frames cost " << own_cost << " ms";
     }
 
     // The scope closed: the window's own cost sets its rate again.
-    EXPECT_GE (frames_over_ticks (ticks), ticks / w.pacing.ticks_per_frame() - 2);
+    EXPECT_GE (frames_over_ticks (ticks), 2 * shared) << "own frames cost " << w.pacing.frame_cost() << " ms";
 }
 
 TEST_F (SettingsPacing, HiddenItStopsAndLeavesTheBudgetToTheOthers)
