@@ -37,6 +37,7 @@ void dorvane_gui::start()
         {
             stopTimer();
             paused_while_hidden = true;
+            pacing.tick (false); // out of the process's budget while stopped
         }
         else if (now_showing && paused_while_hidden)
         {
@@ -52,6 +53,7 @@ void dorvane_gui::shutdown()
         dsp->tree->removeParameterListener (id, this);
     showing = nullptr;
     stopTimer();
+    pacing.tick (false); // the other windows of the process no longer share with this one
     context.detach();
 }
 

@@ -117,9 +117,9 @@ public:
     dorvane_dsp* dsp;
     juce::Component* component;
     float banner_position = 0.0f;
-    /** Whether each tick draws, from what frames cost and whether the
-        window shows. */
-    frame_pacing pacing { 33.0 };
+    /** Whether each tick draws, from what the frames of this and every
+        other window of the process cost and whether they show. */
+    frame_pacing pacing;
     juce::OpenGLTexture banner_texture;
     std::shared_ptr<juce::OpenGLShaderProgram> banner_program;
     const image_bytes banner_png;
