@@ -16,7 +16,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
@@ -601,7 +600,6 @@ TEST_P (KorvaHosted, ReopenedEditorLeavesTheProjectUnchangedUntilTheUserActs)
         ASSERT_TRUE (run_editor_frames (*reopened, window, 60));
         EXPECT_EQ (notes.state_changes.load(), 0) << "reopening told the host that the project changed";
         EXPECT_EQ (notes.values_sent.load(), 0) << "reopening sent parameter values to the host";
-        std::printf ("state changes %d values %d\n", notes.state_changes.load(), notes.values_sent.load());
 
         // The user closes the settings window with a click on the scope:
         // that is a change the host must hear of.
