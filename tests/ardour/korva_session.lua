@@ -5,7 +5,11 @@
 -- that the sine leaves both plug-in tracks as it leaves the plain one, and
 -- sets two parameters of the VST3 before saving the session.
 -- "reopen": the saved session opens again, both plug-ins come back on their
--- tracks, and the VST3 has the parameter values that were set.
+-- tracks, and the VST3 has the parameter values that were set. With
+-- KORVA_DIRTY_LOG set (the file that tests/ardour/dirty_probe.cpp writes a
+-- line to whenever Ardour marks the session changed), the transport then
+-- rolls over the VST3's Hue automation lane, which plays, and the session
+-- must stay unchanged until a parameter is set as a user sets it.
 -- Arguments: make or reopen, the session folder, the plug-in's VST3 class
 -- id, its LV2 URI.
 local mode, folder, vst3_id, lv2_uri = arg[1], arg[2], arg[3], arg[4]
@@ -29,9 +33,55 @@ end
 
 AudioEngine:set_backend ("None (Dummy)", "", "")
 
+-- The automation control of a plug-in's Hue parameter.
+local function hue_control (proc)
+  local auto = proc:to_automatable ()
+  for p in auto:all_automatable_params ():iter () do
+    local control = auto:automation_control (p, false)
+    if not control:isnil () and control:name () == "Hue" then return control end
+  end
+  return nil
+end
+
+-- The lines that the dirty probe has written so far.
+local function dirty_marks (file)
+  local f = io.open (file, "r")
+  if not f then return 0 end
+  local n = 0
+  for _ in f:lines () do n = n + 1 end
+  f:close ()
+  return n
+end
+
+-- Opened again, nothing is changed until the user changes something: the
+-- transport rolls over the Hue lane, which plays (Ardour sets the value at
+-- every cycle and the plug-in hears it), and Ardour must not be told of a
+-- change. Then a parameter set as a user sets it must mark the session,
+-- which shows that the probe hears Ardour.
+local function stays_clean (probe, vst3_insert)
+  local clean = dirty_marks (probe)
+  local lane = hue_control (vst3_insert)
+  check ("VST3: the Hue lane came back in Play", lane ~= nil and lane:automation_state () == ARDOUR.AutoState.Play)
+  local start = Session:transport_sample ()
+  Session:request_roll (ARDOUR.TransportRequestSource.TRS_UI)
+  local function hue () return ARDOUR.LuaAPI.get_plugin_insert_param (vst3_insert:to_insert (), 7, false) end
+  wait_for (function () return Session:transport_sample () - start >= 96000 and hue () > 0.26 end)
+  local rolled, played = Session:transport_sample () - start, hue ()
+  Session:request_stop (false, false, ARDOUR.TransportRequestSource.TRS_UI)
+  check (string.format ("the transport rolled two seconds (%d samples) and Hue followed its lane (%.3f)", rolled, played),
+         rolled >= 96000 and played > 0.26)
+  local marks = dirty_marks (probe) - clean
+  check ("the session stayed unchanged while it played (" .. marks .. " marks)", marks == 0)
+
+  ARDOUR.LuaAPI.set_processor_param (vst3_insert, 3, 0.5) -- Scale, as by hand
+  wait_for (function () return dirty_marks (probe) > clean end)
+  check ("a parameter set by hand marks the session changed", dirty_marks (probe) > clean)
+end
+
 local function reopen ()
   check ("the session opens", load_session (folder, "korva") ~= nil)
   local types = {}
+  local vst3_insert
   for r in Session:get_routes ():iter () do
     local proc = r:nth_plugin (0)
     if not proc:isnil () then
@@ -43,10 +93,13 @@ local function reopen ()
         local hue = ARDOUR.LuaAPI.get_plugin_insert_param (insert, 7, false)
         check (string.format ("VST3: XY %.3f and Hue %.3f as saved", xy, hue),
                xy == 1.0 and math.abs (hue - 0.25) < 1e-6)
+        vst3_insert = proc
       end
     end
   end
   check ("both plug-ins came back", #types == 2)
+  local probe = os.getenv ("KORVA_DIRTY_LOG")
+  if probe then stays_clean (probe, vst3_insert) end
   close_session ()
   print ("PASS: session reopened")
 end
@@ -108,6 +161,14 @@ check ("VST3: the parameters are " .. table.concat (labels, ", "),
        table.concat (labels, "|") == table.concat (expected, "|"))
 ARDOUR.LuaAPI.set_processor_param (vst3_proc, 0, 1.0)   -- XY on
 ARDOUR.LuaAPI.set_processor_param (vst3_proc, 7, 0.25)  -- Hue
+
+-- A Hue automation lane on the VST3, in Play: from the value set above at
+-- the start to 0.75 twenty seconds later.
+local hue_lane = hue_control (vst3_proc)
+check ("VST3: Hue can be automated", hue_lane ~= nil)
+hue_lane:alist ():add (Temporal.timepos_t (0), 0.25, false, true)
+hue_lane:alist ():add (Temporal.timepos_t (48000 * 20), 0.75, false, true)
+hue_lane:set_automation_state (ARDOUR.AutoState.Play)
 
 -- Every track hears its input; once the sine reaches the plain track, its
 -- peak leaves both plug-in tracks as it leaves the plain one.

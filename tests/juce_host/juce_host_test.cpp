@@ -14,6 +14,7 @@
 #include "support/plugin_file.h"
 #include "support/test_time.h"
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -482,6 +483,150 @@ TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
     }
 }
 
+
+/** What the plug-in tells its host: a state change outside the parameters
+    (which a host takes as an unsaved change of its project) and parameter
+    values the plug-in sends. */
+struct host_notes : juce::AudioProcessorListener
+{
+    std::atomic<int> state_changes { 0 };
+    std::atomic<int> values_sent { 0 };
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++values_sent; }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        if (details.nonParameterStateChanged)
+            ++state_changes;
+    }
+};
+
+/** Runs the editor in the host's window while audio comes, until its
+    picture has changed `frames` times (each change is a tick of the editor),
+    or gives up after a generous deadline. */
+bool run_editor_frames (juce::AudioPluginInstance& plugin, juce::Component& window, int frames)
+{
+    juce::AudioBuffer<float> buffer (2, 512);
+    juce::MidiBuffer midi;
+    int tick = 0, changes = 0;
+    auto last = picture_of (window);
+    return korva_test::wait_until (
+        [&] {
+            auto now = picture_of (window);
+            if (! same_pixels (now, last))
+                ++changes;
+            last = now;
+            return changes >= frames;
+        },
+        [&] {
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < 512; ++i)
+                    buffer.setSample (ch, i, 0.8f * std::sin (0.05f * (float) (tick * 512 + i)));
+            ++tick;
+            plugin.processBlock (buffer, midi);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        },
+        60.0);
+}
+
+TEST_P (KorvaHosted, ReopenedEditorLeavesTheProjectUnchangedUntilTheUserActs)
+{
+    plugin->enableAllBuses();
+    plugin->prepareToPlay (48000.0, 512);
+    const juce::String format = GetParam().format_name;
+    x_pointer pointer;
+    ASSERT_TRUE (pointer.ok()) << "the test display offers XTest";
+
+    // A project saved with the editor and its settings window open: the
+    // user opens the editor, clicks the scope, and the host saves.
+    juce::MemoryBlock saved;
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        editor_window window (editor.get());
+        if (format == "LV2")
+        {
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+            size_the_lv2_holder (window, *editor);
+        }
+        ASSERT_TRUE (run_editor_frames (*plugin, window, 3));
+        const auto scope = window.getContentComponent()->getScreenBounds().reduced (12);
+        pointer.move_to (scope.getX(), scope.getY());
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+        pointer.press();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        pointer.release();
+        ASSERT_TRUE (korva_test::wait_until ([&] { return pointer.find_window ("Korva Settings").has_value(); },
+                                             [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (50); }, 20.0))
+            << "a click on the scope showed no settings window";
+        ASSERT_TRUE (run_editor_frames (*plugin, window, 45));
+        plugin->getStateInformation (saved);
+        window.clearContentComponent();
+    }
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+
+    // The project opens again: a new instance takes the saved state, the
+    // host's window opens the editor, which brings its settings window back.
+    juce::String error;
+    std::unique_ptr<juce::AudioPluginInstance> reopened (formats.createPluginInstance (description, 48000.0, 512, error));
+    ASSERT_NE (reopened, nullptr) << error;
+    reopened->enableAllBuses();
+    reopened->prepareToPlay (48000.0, 512);
+    reopened->setStateInformation (saved.getData(), (int) saved.getSize());
+    {
+        juce::AudioBuffer<float> buffer (2, 512);
+        juce::MidiBuffer midi;
+        for (int block = 0; block < 4; ++block)
+        {
+            reopened->processBlock (buffer, midi);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        }
+    }
+    host_notes notes;
+    reopened->addListener (&notes);
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (reopened->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        editor_window window (editor.get());
+        if (format == "LV2")
+        {
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+            size_the_lv2_holder (window, *editor);
+        }
+        EXPECT_TRUE (korva_test::wait_until ([&] { return pointer.find_window ("Korva Settings").has_value(); },
+                                             [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (50); }, 20.0))
+            << "the settings window did not come back";
+        // Well past the first second, after which the settings window
+        // remembers where it is moved to.
+        ASSERT_TRUE (run_editor_frames (*reopened, window, 60));
+        EXPECT_EQ (notes.state_changes.load(), 0) << "reopening told the host that the project changed";
+        EXPECT_EQ (notes.values_sent.load(), 0) << "reopening sent parameter values to the host";
+
+        // The user closes the settings window with a click on the scope:
+        // that is a change the host must hear of.
+        const auto settings = pointer.find_window ("Korva Settings");
+        ASSERT_TRUE (settings.has_value());
+        const juce::Rectangle<int> covered (settings->x, settings->y, settings->width, settings->height);
+        const auto scope = window.getContentComponent()->getScreenBounds().reduced (12);
+        std::optional<juce::Point<int>> free_corner;
+        for (auto corner : { scope.getTopLeft(), scope.getTopRight(), scope.getBottomLeft(), scope.getBottomRight() })
+            if (! free_corner && ! covered.contains (corner))
+                free_corner = corner;
+        ASSERT_TRUE (free_corner.has_value());
+        pointer.move_to (free_corner->x, free_corner->y);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+        pointer.press();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        pointer.release();
+        EXPECT_TRUE (run_editor_frames (*reopened, window, 1) && korva_test::wait_until (
+            [&] { return notes.state_changes.load() > 0; },
+            [&] { run_editor_frames (*reopened, window, 1); }, 30.0))
+            << "closing the settings window by a click did not tell the host";
+        window.clearContentComponent();
+    }
+    reopened->removeListener (&notes);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    reopened->releaseResources();
+}
 
 // The build's bundles, unless KORVA_VST3_BUNDLE or KORVA_LV2_BUNDLE name others.
 const char* const vst3_bundle = plugin_file ("KORVA_VST3_BUNDLE", KORVA_VST3_PATH);
