@@ -56,11 +56,11 @@ tsan: tsan-build
 	tests/support/with-xvfb scripts/run-ctest $(TSAN_DIR) $(JOBS)
 
 $(WINDOWS_DIR)/image-libs/lib/.built:
-	packaging/windows/build-image-libs $(WINDOWS_DIR)/image-libs
+	scripts/build-windows-image-libs $(WINDOWS_DIR)/image-libs
 
 $(WINDOWS_DIR)/build.ninja: | $(WINDOWS_DIR)/image-libs/lib/.built
 	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64.cmake
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 
 windows: deps $(WINDOWS_DIR)/build.ninja
 	cmake --build $(WINDOWS_DIR) -j$(JOBS)

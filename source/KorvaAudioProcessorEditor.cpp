@@ -1,6 +1,7 @@
 #include "KorvaAudioProcessorEditor.h"
 #include "KorvaAudioProcessorSettings.h"
 #include "parameter_text.h"
+#include "scope_front_end.h"
 #include "window_relations.h"
 #include "waiting_input.h"
 
@@ -150,17 +151,7 @@ void KorvaAudioProcessorEditor::apply_parameter (int k, float value)
 
 KorvaScopePicture::settings KorvaAudioProcessorEditor::picture_settings() const
 {
-    KorvaScopePicture::settings s;
-    s.xy = knobs[p_xy].value;
-    s.time = knobs[p_time].value;
-    s.timexy = knobs[p_timexy].value;
-    s.scale = knobs[p_scale].value;
-    s.sync = knobs[p_sync].value;
-    s.grid = knobs[p_grid].value;
-    s.hue = knobs[p_hue].value;
-    s.saturation = knobs[p_saturation].value;
-    s.value = knobs[p_value].value;
-    return s;
+    return korva::picture_settings_from ([this] (korva::param_index k) { return knobs[k].value; });
 }
 
 void KorvaAudioProcessorEditor::update_trace()
@@ -171,7 +162,7 @@ void KorvaAudioProcessorEditor::update_trace()
 void KorvaAudioProcessorEditor::timerCallback()
 {
     apply_pending_parameters();
-    processor->blocks_unread.exchange (0);
+    korva::acknowledge_captured_blocks (*processor);
     update_trace();
     timer_tick();
 

@@ -2,6 +2,7 @@
 // what the block looks like when it leaves.
 
 #include "processor_fixture.h"
+#include "scope_front_end.h"
 #include "trace_geometry.h"
 
 #include <gtest/gtest.h>
@@ -219,7 +220,7 @@ TEST_F (Capture, HeartbeatPausesCaptureAfterSampleRateBlocksUntilReset)
     EXPECT_EQ (position(), 2) << "above it capture pauses";
     EXPECT_EQ (p.blocks_unread.load(), 44101);
 
-    p.blocks_unread = 0; // the editor's tick
+    korva::acknowledge_captured_blocks (p); // a front end's tick
     feed_constant (4, 0.5f);
     EXPECT_EQ (position(), 4);
     EXPECT_EQ (p.blocks_unread.load(), 1);

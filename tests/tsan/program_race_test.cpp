@@ -8,7 +8,7 @@
 
 #include "KorvaAudioProcessor.h"
 #include "clap_params.h"
-#include "clap_wrapper/wrapper_fixture.h"
+#include "formats/clap/wrapper/wrapper_fixture.h"
 
 #include <gtest/gtest.h>
 

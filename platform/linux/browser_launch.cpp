@@ -1,16 +1,17 @@
 // Opening a web page on Linux: xdg-open, or failing that a browser by name,
-// gets the address. A shell started in a child process runs them in the
-// background and ends at once; the child is waited for there and then, so no
-// ended process is left behind, and the background shell, adopted by the
-// system, writes how it went into a pipe that the message thread polls.
+// gets the address. A shell started as a child process (child_process.h: a
+// session of its own, so the browser outlives a closed terminal) runs them in
+// the background and ends at once; the child is waited for there and then,
+// so no ended process is left behind, and the background shell, adopted by
+// the system, writes how it went into a pipe that the message thread polls.
 
-#include "web_link.h"
+#include "child_process.h"
+#include "browser.h"
 
 #include <juce_events/juce_events.h>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace korva
@@ -72,37 +73,19 @@ int start_openers (const juce::String& address)
         return -1;
     fcntl (fds[0], F_SETFL, O_NONBLOCK);
 
-    // Everything the child uses is made before the fork: between the fork
-    // and the exec only async-signal-safe calls are made.
-    const auto text = address.toStdString();
-    const char* const argv[] = { "/bin/sh", "-c", openers_script, "sh", text.c_str(), nullptr };
-
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        // A session of its own, so the browser outlives a closed terminal.
-        setsid();
-        // The pipe's writing end as descriptor 3; nothing else of this
-        // process (display connection, audio sockets) is handed on.
-        if (fds[1] == outcome_fd)
-            fcntl (outcome_fd, F_SETFD, 0);
-        else
-            dup2 (fds[1], outcome_fd);
-        close_range (outcome_fd + 1, ~0u, 0);
-        execv (argv[0], const_cast<char* const*> (argv));
-        _exit (127);
-    }
-
+    // The pipe's writing end goes to the shell as descriptor 3; nothing else
+    // of this process (display connection, audio sockets) is handed on.
+    child_process shell;
+    const int failed = shell.start ({ "/bin/sh", "-c", openers_script, "sh", address.toStdString() },
+                                    { { fds[1], outcome_fd } });
     close (fds[1]);
-    if (child < 0)
+    if (failed != 0)
     {
         close (fds[0]);
         return -1;
     }
     // The shell only starts the background job, so this returns at once.
-    while (waitpid (child, nullptr, 0) < 0 && errno == EINTR)
-    {
-    }
+    shell.wait();
     return fds[0];
 }
 } // namespace

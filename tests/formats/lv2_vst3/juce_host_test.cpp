@@ -10,7 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "clap/x_pointer.h"
+#include "formats/clap/host/x_pointer.h"
 #include "support/plugin_file.h"
 #include "support/test_time.h"
 

@@ -4,10 +4,10 @@
 // file, into a temporary file beside the output that is renamed when ffmpeg
 // has finished well. Its messages are shown only when it fails.
 
+#include "child_process.h"
 #include "frame_sink.h"
 
 #include <cstdio>
-#include <sys/types.h>
 
 namespace korva_render
 {
@@ -32,7 +32,7 @@ private:
     bool wait_for_encoder();
 
     std::string output, audio_input, temporary;
-    pid_t encoder = -1;
+    korva::child_process encoder;
     int pipe_fd = -1;
     std::FILE* messages = nullptr; // ffmpeg's stderr
 

@@ -16,7 +16,7 @@
 //
 // The window system's side (which window API, what a parent window is, what
 // an embedded editor needs besides) lives in one file per system:
-// clap_gui_x11.cpp here, clap_gui_win32.cpp under packaging/windows.
+// clap_gui_x11.cpp and clap_gui_win32.cpp beside this file.
 
 #include <clap/ext/gui.h>
 #include <clap/host.h>

@@ -7,6 +7,7 @@
 #include "korva_icon_data.h"
 #include "korva_identity.h"
 #include "standalone_input_notice.h"
+#include "standalone_settings_folder.h"
 #include "standalone_window.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -26,12 +27,7 @@ public:
         options.applicationName = identity::product_name;
         options.filenameSuffix = ".settings";
         options.osxLibrarySubFolder = "Application Support";
-       #if JUCE_LINUX || JUCE_BSD
-        // The same folder the processor resolves, so both share one file.
-        options.folderName = dorvane_dsp::user_settings_folder (identity::product_name).getFullPathName();
-       #else
-        options.folderName = "";
-       #endif
+        options.folderName = settings_folder_option();
         properties.setStorageParameters (options);
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 // JUCE's message loop inside a CLAP host, the way JUCE's own plug-in wrappers
-// run it on each system: clap_message_loop_x11.cpp here for Linux,
-// clap_message_loop_win32.cpp under packaging/windows for Windows.
+// run it on each system: clap_message_loop_x11.cpp for Linux and
+// clap_message_loop_win32.cpp for Windows, beside this file.
 //
 // On Windows the host's main thread pumps the window messages of its thread,
 // JUCE's hidden message window among them, so that thread is JUCE's message

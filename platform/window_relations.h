@@ -2,7 +2,8 @@
 // Where the windows stand on the desktop where JUCE alone cannot tell: a
 // component inside a native window of another program (the editor in a
 // host's window) and a small window of ours that belongs with the window of
-// another program. Each platform's packaging provides these two functions.
+// another program. Each system's body is in platform/linux or
+// platform/windows.
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

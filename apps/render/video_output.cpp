@@ -2,15 +2,10 @@
 #include "writable_place.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace korva_render
 {
@@ -101,30 +96,20 @@ bool video_output::open (int width, int height, int fps, std::string& error)
 
     auto args = encoder_arguments (width, height, fps);
     args.insert (args.begin(), "ffmpeg");
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back (a.data());
-    argv.push_back (nullptr);
 
     // ffmpeg's messages are kept in a file of their own and shown only when
     // it fails: an interrupt the user asked for needs no words from it.
     if (messages == nullptr)
         messages = std::tmpfile();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init (&actions);
-    posix_spawn_file_actions_adddup2 (&actions, fds[0], STDIN_FILENO);
+    std::vector<korva::handed_descriptor> handed { { fds[0], STDIN_FILENO } };
     if (messages != nullptr)
-        posix_spawn_file_actions_adddup2 (&actions, fileno (messages), STDERR_FILENO);
-    posix_spawn_file_actions_addclose (&actions, fds[0]);
-    posix_spawn_file_actions_addclose (&actions, fds[1]);
-    const int spawned = posix_spawnp (&encoder, "ffmpeg", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy (&actions);
+        handed.push_back ({ fileno (messages), STDERR_FILENO });
+    const int spawned = encoder.start (args, handed);
     ::close (fds[0]);
 
     if (spawned != 0)
     {
         ::close (fds[1]);
-        encoder = -1;
         failure_code = exit_code::rendering;
         error = spawned == ENOENT ? std::string ("ffmpeg is not installed (Debian's ffmpeg package writes the video)")
                                   : std::string ("cannot start ffmpeg: ") + std::strerror (spawned);
@@ -161,14 +146,9 @@ bool video_output::wait_for_encoder()
     if (pipe_fd >= 0)
         ::close (pipe_fd);
     pipe_fd = -1;
-    if (encoder < 0)
+    if (! encoder.started())
         return false;
-    int status = 0;
-    while (waitpid (encoder, &status, 0) < 0 && errno == EINTR)
-    {
-    }
-    encoder = -1;
-    return WIFEXITED (status) && WEXITSTATUS (status) == 0;
+    return encoder.wait() == 0;
 }
 
 bool video_output::finish (std::string& error)
@@ -192,10 +172,14 @@ bool video_output::finish (std::string& error)
 
 void video_output::abandon()
 {
-    if (encoder >= 0)
+    if (encoder.started())
     {
-        kill (encoder, SIGTERM);
-        wait_for_encoder();
+        // The pipe closes first: an ffmpeg blocked reading it would not
+        // otherwise get to its end.
+        if (pipe_fd >= 0)
+            ::close (pipe_fd);
+        pipe_fd = -1;
+        encoder.stop();
     }
     std::remove (temporary.c_str());
 }

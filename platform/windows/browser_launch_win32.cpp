@@ -1,7 +1,7 @@
 // Opening a web page where the system's own call hands the address to the
 // default browser and leaves no process behind to wait for.
 
-#include "web_link.h"
+#include "browser.h"
 
 namespace korva
 {

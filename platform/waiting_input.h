@@ -1,7 +1,7 @@
 #pragma once
 // Input that the window system has already handed to this process but that
-// waits where the toolkit's event loop does not look. Each platform's
-// packaging provides this function.
+// waits where the toolkit's event loop does not look. Each system's body is
+// in platform/linux or platform/windows.
 
 namespace korva
 {

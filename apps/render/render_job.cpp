@@ -6,6 +6,7 @@
 #include "exit_codes.h"
 #include "offscreen_context.h"
 #include "picture_setup.h"
+#include "scope_front_end.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,22 +28,6 @@ constexpr int block_size = 2048;
 float ui_scale_for (int width)
 {
     return (float) width / 533.0f;
-}
-
-KorvaScopePicture::settings settings_of (KorvaAudioProcessor& processor)
-{
-    auto value = [&] (const char* id) { return processor.tree_state.getParameter (id)->getValue(); };
-    KorvaScopePicture::settings s;
-    s.xy = value ("xy");
-    s.time = value ("time");
-    s.timexy = value ("timexy");
-    s.scale = value ("scale");
-    s.sync = value ("sync");
-    s.grid = value ("grid");
-    s.hue = value ("hue");
-    s.saturation = value ("saturation");
-    s.value = value ("value");
-    return s;
 }
 
 /** The banner strip below the display, drawn as the editor draws it, at the
@@ -154,7 +139,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     if (! set_up_parameters (processor, options, error))
         return fail (exit_code::parameters, error);
 
-    const auto start = settings_of (processor);
+    const auto start = korva::picture_settings_of (processor);
     // The editor draws XY figures with the right channel positive downwards;
     // the right channel goes in negated to turn them the other way up.
     const bool negate_right = options.flip_y && start.xy >= 0.5f;
@@ -263,8 +248,8 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
         if (frame > 0 && ! audio.has_more() && frame >= frame_count_for (audio.seconds_read(), options.fps))
             break;
 
-        processor.blocks_unread.store (0);
-        picture.tick (processor.store, processor.sample_rate.load(), settings_of (processor));
+        korva::acknowledge_captured_blocks (processor);
+        picture.tick (processor.store, processor.sample_rate.load(), korva::picture_settings_of (processor));
 
         glBindFramebuffer (GL_FRAMEBUFFER, output.target.frame_buffer);
         glViewport (0, 0, options.width, options.height);

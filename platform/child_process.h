@@ -1,0 +1,56 @@
+#pragma once
+// Starting other programs (ffmpeg for korva-render, the browser opener for
+// the credits panel) the one way Korva does it on every path:
+// - an argument vector, handed to the program as it is; no shell parses it;
+// - a session of its own, and so a process group of its own: a terminal's
+//   Ctrl-C or hang-up reaches Korva alone, which ends its children itself;
+// - only the descriptors handed over explicitly, besides standard input,
+//   output and error; the display connection, audio sockets and every other
+//   descriptor of this process stay here;
+// - default signal handling and no blocked signals, whatever this process
+//   set for itself;
+// - reaped: `wait` collects the child, and a child still running when its
+//   object goes is asked to end and collected then.
+
+#include <string>
+#include <vector>
+
+namespace korva
+{
+/** A descriptor of this process that the child gets under another number. */
+struct handed_descriptor
+{
+    int here;     // this process's descriptor
+    int in_child; // its number in the child: 0, 1, 2 or 3, 4, ... in a row
+};
+
+class child_process
+{
+public:
+    child_process() = default;
+    ~child_process();
+    child_process (const child_process&) = delete;
+    child_process& operator= (const child_process&) = delete;
+
+    /** Starts arguments[0], looked up in PATH unless it names a path, with
+        the arguments as they are. 0 when it started, else the error number
+        (ENOENT: no such program). At most one child per object. */
+    int start (const std::vector<std::string>& arguments, const std::vector<handed_descriptor>& handed = {});
+
+    /** Whether a started child has not been collected yet. */
+    bool started() const { return id >= 0; }
+
+    /** The child's process id (-1 when none is started). */
+    long process_id() const { return id; }
+
+    /** Waits for the child to end and collects it: its exit code, 128 plus
+        the signal's number when a signal ended it, -1 when none was started. */
+    int wait();
+
+    /** Asks the child to end (SIGTERM) and collects it, as `wait` does. */
+    int stop();
+
+private:
+    long id = -1;
+};
+} // namespace korva
