@@ -68,8 +68,10 @@ public:
     /** What the windows leave in the processor for the state to keep (the
         editor's display height, the settings window's screen position and
         whether it is open). Each tells the host that the project changed
-        when, and only when, the stored value changes. Message thread. */
-    void remember_editor_height (int height);
+        when, and only when, the stored value changes; a height only when it
+        was given by hand (a host sizing its window is no change of the
+        project). Message thread. */
+    void remember_editor_height (int height, bool by_hand);
     void remember_settings_position (juce::Point<int> position);
     void remember_settings_open (bool open);
 

@@ -314,7 +314,11 @@ void KorvaAudioProcessorEditor::resized()
     if (! full_screen)
     {
         getConstrainer()->setFixedAspectRatio (aspect_for_display_height (display_height));
-        processor->remember_editor_height (usable_display_height (display_height));
+        // A size given by hand comes while a mouse button is held (dragging
+        // the window's edge or corner); one that the host sets as it opens
+        // or lays out its window comes without.
+        const bool by_hand = juce::ModifierKeys::getCurrentModifiersRealtime().isAnyMouseButtonDown();
+        processor->remember_editor_height (usable_display_height (display_height), by_hand);
     }
 
     text.width = getWidth();

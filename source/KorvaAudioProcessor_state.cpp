@@ -104,9 +104,14 @@ void KorvaAudioProcessor::window_state_changed()
     updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
 }
 
-void KorvaAudioProcessor::remember_editor_height (int height)
+void KorvaAudioProcessor::remember_editor_height (int height, bool by_hand)
 {
-    if (editor_height.exchange (height) != height)
+    // The height is always kept, so the next save holds it. Only a size that
+    // a person gives the window is news to the host: a host sizing the
+    // window it opens (to the size it saved, or to fit its own frame around
+    // the editor) changes nothing in the project, and hosts take the news
+    // as an unsaved change.
+    if (editor_height.exchange (height) != height && by_hand)
         window_state_changed();
 }
 

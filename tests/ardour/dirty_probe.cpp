@@ -3,9 +3,12 @@
 // window's title and a question when quitting) appends a line to the file
 // named by KORVA_DIRTY_LOG, then goes on to Ardour's own. The tool's Lua
 // bindings can set the flag but not read it; a call made after the session
-// has finished loading is one that marks it changed.
+// has finished loading is one that marks it changed. With KORVA_DIRTY_STACKS
+// set, each line is followed by the calls that led to it (for finding who
+// marks a session; backtrace() may allocate, so only for diagnosis).
 
 #include <dlfcn.h>
+#include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,6 +36,11 @@ void ARDOUR::Session::set_dirty()
         {
             static const char line[] = "set_dirty\n";
             [[maybe_unused]] const auto written = write (file, line, sizeof line - 1);
+            if (std::getenv ("KORVA_DIRTY_STACKS") != nullptr)
+            {
+                void* frames[48];
+                backtrace_symbols_fd (frames, backtrace (frames, 48), file);
+            }
             close (file);
         }
     }

@@ -171,30 +171,45 @@ hue_lane:alist ():add (Temporal.timepos_t (48000 * 20), 0.75, false, true)
 hue_lane:set_automation_state (ARDOUR.AutoState.Play)
 
 -- Every track hears its input; once the sine reaches the plain track, its
--- peak leaves both plug-in tracks as it leaves the plain one.
+-- peak leaves both plug-in tracks as it leaves the plain one. The level
+-- compared is each meter's highest peak so far: the engine runs on while the
+-- meters are read one after the other, and the peak of a single cycle moves
+-- a little with where the sine's crests fall in it (-18.015 against -18.000
+-- dB from one read to the next), while the highest peak of a sine that
+-- passes through unchanged comes to the same crest on every track. Each
+-- track's peak of the moment must still be near its highest: the sine goes
+-- on passing through.
 for _, t in ipairs (tracks) do
   check (t:name () .. ": its input is connected", t:input ():audio (0):connected ())
   t:monitoring_control ():set_value (ARDOUR.MonitorChoice.MonitorInput, PBD.GroupControlDisposition.NoGroup)
 end
-local function peaks (t)
+local function levels (t, kind)
   local m = t:peak_meter ()
-  return m:meter_level (0, ARDOUR.MeterType.MeterPeak), m:meter_level (1, ARDOUR.MeterType.MeterPeak)
+  return m:meter_level (0, kind), m:meter_level (1, kind)
+end
+local function highest (t) return levels (t, ARDOUR.MeterType.MeterMaxPeak) end
+local function flowing (t)
+  local l, r = levels (t, ARDOUR.MeterType.MeterPeak)
+  local max_l, max_r = highest (t)
+  return math.abs (l - max_l) < 0.1 and math.abs (r - max_r) < 0.1, l, r
 end
 wait_for (function ()
-  local ref_l, ref_r = peaks (tracks[3])
+  local ref_l, ref_r = highest (tracks[3])
   if not (ref_l > -30 and ref_r > -30) then return false end
   for n = 1, #kinds do
-    local l, r = peaks (tracks[n])
-    if not (math.abs (l - ref_l) < 0.01 and math.abs (r - ref_r) < 0.01) then return false end
+    local l, r = highest (tracks[n])
+    if not (math.abs (l - ref_l) < 0.01 and math.abs (r - ref_r) < 0.01 and flowing (tracks[n])) then return false end
   end
   return true
 end)
-local ref_l, ref_r = peaks (tracks[3])
+local ref_l, ref_r = highest (tracks[3])
 check (string.format ("the plain track carries the sine (%.3f dB, %.3f dB)", ref_l, ref_r), ref_l > -30 and ref_r > -30)
 for n, k in ipairs (kinds) do
-  local l, r = peaks (tracks[n])
+  local l, r = highest (tracks[n])
   check (string.format ("%s: the sine leaves its track as it came (%.4f dB, %.4f dB)", k[3], l, r),
          math.abs (l - ref_l) < 0.01 and math.abs (r - ref_r) < 0.01)
+  local now, now_l, now_r = flowing (tracks[n])
+  check (string.format ("%s: and goes on passing through (%.4f dB, %.4f dB now)", k[3], now_l, now_r), now)
 end
 
 -- The transport rolls with both plug-ins in the chain.

@@ -524,14 +524,25 @@ TEST_P (KorvaClapDirtyMarks, MarkTheProjectDirtyWhenTheWindowsRememberSomethingN
     const auto [width, height] = size();
     dirty_after ("opening the editor", 0);
 
-    // The host resizes the editor: its height is remembered once; the same
-    // size again remembers nothing new.
-    uint32_t w = width + 160, h = height + 120;
+    // The host sizes the editor on its own (as when it opens its window at
+    // the size it saved, or fits its frame): no change of the project.
+    uint32_t w = width + 80, h = height + 60;
     ASSERT_TRUE (gui->adjust_size (get(), &w, &h));
     ASSERT_TRUE (gui->set_size (get(), w, h));
-    dirty_after ("a resize", 1);
+    dirty_after ("a size the host sets", 0);
+
+    // The user drags the host window's edge (a mouse button held, away from
+    // the editor): its height is remembered once; the same size again
+    // remembers nothing new.
+    pointer.move_to (1275, 1019);
+    pointer.press();
+    w = width + 160, h = height + 120;
+    ASSERT_TRUE (gui->adjust_size (get(), &w, &h));
+    ASSERT_TRUE (gui->set_size (get(), w, h));
+    dirty_after ("a resize by hand", 1);
     ASSERT_TRUE (gui->set_size (get(), w, h));
     dirty_after ("the same size again", 1);
+    pointer.release();
 
     // Parameter changes are the host's own business.
     test_host::event_list in, out;

@@ -54,14 +54,16 @@ public:
     void press (unsigned button = 1)
     {
         XTestFakeButtonEvent (display, button, True, 0);
-        XFlush (display);
+        // Synced, not only flushed: the server has taken the press before
+        // any other client asks it for the pointer's state.
+        XSync (display, False);
         held = button;
     }
 
     void release()
     {
         XTestFakeButtonEvent (display, held != 0 ? held : 1, False, 0);
-        XFlush (display);
+        XSync (display, False);
         held = 0;
     }
 
