@@ -58,6 +58,9 @@ protected:
     }
 
     counting_settings* counting = nullptr;
+
+    /** A frame that alone lets the window draw at least every second tick. */
+    static bool cheap (double frame_ms) { return frame_ms < 2.0 * 33.0 * frame_pacing::drawing_share; }
 };
 
 TEST_F (SettingsPacing, DrawsAsSeldomAsADearScopeBesideIt)
@@ -81,11 +84,20 @@ TEST_F (SettingsPacing, DrawsAsSeldomAsADearScopeBesideIt)
         shared = frames_over_ticks (ticks);
         EXPECT_LE (shared, ticks / 7 + 2) << "drew " << shared << " frames in " << ticks << " ticks";
         EXPECT_GE (shared, ticks / 8 - 1) << "the longest wait still holds";
-        EXPECT_GE (alone, 2 * shared) << "own frames cost " << own_cost << " ms";
+        // Where the window's own frames are cheap it drew at least twice as
+        // often alone. Where they are dear themselves (a sanitizer build
+        // draws several times slower) it drew seldom alone too, and the
+        // bounds above are what the budget decides.
+        if (cheap (own_cost))
+            EXPECT_GE (alone, 2 * shared) << "own frames cost " << own_cost << " ms";
     }
 
     // The scope closed: the window's own cost sets its rate again.
-    EXPECT_GE (frames_over_ticks (ticks), 2 * shared) << "own frames cost " << w.pacing.frame_cost() << " ms";
+    const int after = frames_over_ticks (ticks);
+    if (cheap (w.pacing.frame_cost()))
+        EXPECT_GE (after, 2 * shared) << "own frames cost " << w.pacing.frame_cost() << " ms";
+    else
+        EXPECT_GE (after, shared) << "the scope closed, the window drew less";
 }
 
 TEST_F (SettingsPacing, HiddenItStopsAndLeavesTheBudgetToTheOthers)
