@@ -17,6 +17,10 @@ public:
     }
 
 private:
+    // The watcher's overloads that take the component stay its own.
+    using juce::ComponentMovementWatcher::componentMovedOrResized;
+    using juce::ComponentMovementWatcher::componentVisibilityChanged;
+
     void componentMovedOrResized (bool, bool) override {}
     void componentPeerChanged() override { changed (component.isShowing()); }
     void componentVisibilityChanged() override { changed (component.isShowing()); }

@@ -73,7 +73,7 @@ TEST_P (XyRing, FirstTwoChannelsInXyModeDrawARing)
 // Blocks wider than the processor's stereo buses, as a file of six or eight
 // channels gives them.
 INSTANTIATE_TEST_SUITE_P (Channels, XyRing, testing::Values (2, 6, 8),
-                          [] (const auto& info) { return std::to_string (info.param) + "_channels"; });
+                          [] (const auto& row) { return std::to_string (row.param) + "_channels"; });
 
 // Six channels in time mode: six lines, one at each channel's level.
 TEST_F (EditorPicture, SixChannelsInTimeModeDrawSixLines)

@@ -150,26 +150,26 @@ INSTANTIATE_TEST_SUITE_P (
     Ways, EachWayOfNotBeingSeen,
     testing::Values (
         way_case { "EditorWindowUnmapped",
-                   [] (HiddenEditor& t) { XUnmapWindow (t.display, t.editor_window()); t.x_sync(); },
-                   [] (HiddenEditor& t) { XMapWindow (t.display, t.editor_window()); t.x_sync(); },
+                   [] (HiddenEditor& f) { XUnmapWindow (f.display, f.editor_window()); f.x_sync(); },
+                   [] (HiddenEditor& f) { XMapWindow (f.display, f.editor_window()); f.x_sync(); },
                    window_sight::hidden },
         way_case { "HostWindowUnmapped",
-                   [] (HiddenEditor& t) { XUnmapWindow (t.display, t.host); t.x_sync(); },
-                   [] (HiddenEditor& t) { XMapWindow (t.display, t.host); t.x_sync(); },
+                   [] (HiddenEditor& f) { XUnmapWindow (f.display, f.host); f.x_sync(); },
+                   [] (HiddenEditor& f) { XMapWindow (f.display, f.host); f.x_sync(); },
                    window_sight::hidden },
         way_case { "HiddenByTheHost",
-                   [] (HiddenEditor& t) { t.editor->setVisible (false); },
-                   [] (HiddenEditor& t) { t.editor->setVisible (true); },
+                   [] (HiddenEditor& f) { f.editor->setVisible (false); },
+                   [] (HiddenEditor& f) { f.editor->setVisible (true); },
                    window_sight::hidden },
         way_case { "ZeroSize",
-                   [] (HiddenEditor& t) { t.editor->setSize (0, 0); },
-                   [] (HiddenEditor& t) { t.editor->setBounds (t.editor_size); },
+                   [] (HiddenEditor& f) { f.editor->setSize (0, 0); },
+                   [] (HiddenEditor& f) { f.editor->setBounds (f.editor_size); },
                    window_sight::hidden },
         way_case { "CoveredByAnotherWindow",
-                   [] (HiddenEditor& t) { t.cover_editor(); },
-                   [] (HiddenEditor& t) { XUnmapWindow (t.display, t.cover); t.x_sync(); },
+                   [] (HiddenEditor& f) { f.cover_editor(); },
+                   [] (HiddenEditor& f) { XUnmapWindow (f.display, f.cover); f.x_sync(); },
                    window_sight::covered }),
-    [] (const testing::TestParamInfo<way_case>& info) { return std::string (info.param.name); });
+    [] (const testing::TestParamInfo<way_case>& row) { return std::string (row.param.name); });
 
 TEST_F (HiddenEditor, ASettingsWindowThatCoversTheEditorStaysOpen)
 {

@@ -60,7 +60,7 @@ protected:
     counting_settings* counting = nullptr;
 
     /** A frame that alone lets the window draw at least every second tick. */
-    static bool cheap (double frame_ms) { return frame_ms < 2.0 * 33.0 * frame_pacing::drawing_share; }
+    static bool cheap (double frame_ms) { return frame_ms < 2.0 * 33.0 * frame_budget::drawing_share; }
 };
 
 TEST_F (SettingsPacing, DrawsAsSeldomAsADearScopeBesideIt)
@@ -89,15 +89,21 @@ TEST_F (SettingsPacing, DrawsAsSeldomAsADearScopeBesideIt)
         // draws several times slower) it drew seldom alone too, and the
         // bounds above are what the budget decides.
         if (cheap (own_cost))
+        {
             EXPECT_GE (alone, 2 * shared) << "own frames cost " << own_cost << " ms";
+        }
     }
 
     // The scope closed: the window's own cost sets its rate again.
     const int after = frames_over_ticks (ticks);
     if (cheap (w.pacing.frame_cost()))
+    {
         EXPECT_GE (after, 2 * shared) << "own frames cost " << w.pacing.frame_cost() << " ms";
+    }
     else
+    {
         EXPECT_GE (after, shared) << "the scope closed, the window drew less";
+    }
 }
 
 TEST_F (SettingsPacing, HiddenItStopsAndLeavesTheBudgetToTheOthers)
