@@ -95,22 +95,38 @@ void gl_program::release()
 
 void gl_texture::load (const juce::Image& image, int min_filter, int mag_filter, int wrap_s, int wrap_t)
 {
-    // JUCE's ARGB pixels lie in memory as B, G, R, A on this byte order;
-    // the rows go up bottom first.
-    const auto argb = image.convertedToFormat (juce::Image::ARGB);
-    width = argb.getWidth();
-    height = argb.getHeight();
-    const juce::Image::BitmapData pixels (argb, juce::Image::BitmapData::readOnly);
-    std::vector<juce::uint8> rows ((size_t) (width * height * 4));
-    for (int y = 0; y < height; ++y)
-        std::memcpy (rows.data() + (size_t) ((height - 1 - y) * width * 4), pixels.getLinePointer (y),
-                     (size_t) width * 4);
-
+    // The texture is filled one row at a time from the image's own pixels,
+    // last row first, through a buffer of one row. A whole converted and
+    // flipped copy would be two more blocks of the image's size, made and
+    // dropped on the render thread at every opening: the C library keeps
+    // such freed blocks at the top of that thread's arena, and as a host
+    // opens editors again and again their render threads land in one arena
+    // after another, each of which keeps its share.
+    width = image.getWidth();
+    height = image.getHeight();
     if (id == 0)
         glGenTextures (1, &id);
     glBindTexture (GL_TEXTURE_2D, id);
     glPixelStorei (GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D (GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+    // JUCE's ARGB pixels lie in memory as B, G, R, A on this byte order.
+    glTexImage2D (GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+
+    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+    std::vector<juce::PixelARGB> row ((size_t) width);
+    for (int y = 0; y < height; ++y)
+    {
+        const juce::uint8* line = pixels.getLinePointer (y);
+        const void* source = row.data();
+        if (image.getFormat() == juce::Image::ARGB && pixels.pixelStride == 4)
+            source = line;
+        else if (image.getFormat() == juce::Image::RGB)
+            for (int x = 0; x < width; ++x)
+                row[(size_t) x].set (*reinterpret_cast<const juce::PixelRGB*> (line + x * pixels.pixelStride));
+        else
+            for (int x = 0; x < width; ++x)
+                row[(size_t) x] = pixels.getPixelColour (x, y).getPixelARGB();
+        glTexSubImage2D (GL_TEXTURE_2D, 0, 0, height - 1 - y, width, 1, GL_BGRA, GL_UNSIGNED_BYTE, source);
+    }
     set_texture_sampling (min_filter, mag_filter, wrap_s, wrap_t);
 }
 

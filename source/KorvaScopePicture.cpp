@@ -84,7 +84,9 @@ KorvaScopePicture::KorvaScopePicture (const settings& start, int ticks)
       trace_fade (fade_for (0.3, ticks)),
       glow_fade (fade_for (0.7, ticks)),
       trace_opacity (trace_opacity_for (0.2f, ticks)),
-      glow_opacity (glow_opacity_for (0.04f, ticks))
+      glow_opacity (glow_opacity_for (0.04f, ticks)),
+      base_image (juce::ImageCache::getFromMemory (korva_images::screen_base_png, korva_images::screen_base_pngSize)),
+      noise_image (juce::ImageCache::getFromMemory (korva_images::screen_noise_png, korva_images::screen_noise_pngSize))
 {
     const auto colour = trace_colour_for (start.hue, start.saturation);
     scale_smoother = smoother (start.scale, 0.08, ticks);
@@ -113,10 +115,8 @@ void KorvaScopePicture::create_gl (const shader_error_handler& on_error)
     line_program.build (shaders::line_vertex, shaders::line_fragment, on_error);
     composite_program.build (shaders::composite_vertex, shaders::composite_fragment(), on_error);
 
-    base_texture.load (juce::ImageCache::getFromMemory (korva_images::screen_base_png, korva_images::screen_base_pngSize),
-                       GL_LINEAR, GL_LINEAR, GL_REPEAT, GL_REPEAT);
-    noise_texture.load (juce::ImageCache::getFromMemory (korva_images::screen_noise_png, korva_images::screen_noise_pngSize),
-                        GL_NEAREST, GL_NEAREST, GL_REPEAT, GL_REPEAT);
+    base_texture.load (base_image, GL_LINEAR, GL_LINEAR, GL_REPEAT, GL_REPEAT);
+    noise_texture.load (noise_image, GL_NEAREST, GL_NEAREST, GL_REPEAT, GL_REPEAT);
     downscale_frame_buffer.create (40, 30);
     glGenBuffers (1, &quad_buffer);
 }

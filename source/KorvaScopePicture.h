@@ -87,6 +87,10 @@ private:
     juce::Random noise_random;
 
     gl_program fade_program, line_program, composite_program;
+    // Decoded where the picture is made (the message thread in an editor),
+    // not on the render thread; held here, so that the image cache keeps
+    // them for every picture of the process while any is alive.
+    juce::Image base_image, noise_image;
     gl_texture base_texture, noise_texture;
     gl_frame_buffer render_frame_buffer, downscale_frame_buffer;
     GLuint quad_buffer = 0;

@@ -86,6 +86,12 @@ TEST_F (FrameBuffers, PixelScaleChangeRecreatesOnlyTheScaledOnesAndKeepsTheWindo
     juce::Desktop::getInstance().setGlobalScaleFactor (2.0f);
     w.setTopLeftPosition (w.getX() + 1, w.getY());
     ASSERT_TRUE (run_until ([&] { return w.pixel_scale == 2.0f; })) << "the rendering scale did not change";
+    // The window system may still report the window's old device size once
+    // (a notice sent before the move), which reads as half the size at the
+    // new scale until the window's own resize reaches it: wait for the size
+    // the window keeps.
+    ASSERT_TRUE (run_until ([&] { return w.getWidth() * 1000 + w.getHeight() == size && w.text.width == w.getWidth(); }))
+        << "the window did not keep its size: " << w.getWidth() << " x " << w.getHeight();
     ASSERT_TRUE (wait_frames (2));
 
     const auto s = w.last_samples();
