@@ -17,10 +17,11 @@ option(KORVA_TSAN "Build everything, JUCE included, with ThreadSanitizer; only t
 option(KORVA_FILE_PLAYBACK "The standalone program plays audio files (libsndfile, libsamplerate; on Windows built by scripts/build-windows-audio-libs)"
   ON)
 
-# korva-render, the command-line renderer, draws without a display through
-# EGL on Mesa and reads files through playback/: Linux only, and left out of
-# the sanitizer builds.
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND KORVA_FILE_PLAYBACK AND NOT KORVA_FUZZ AND NOT KORVA_TSAN)
+# korva-render, the command-line renderer, draws without a display (EGL on
+# Mesa on Linux, WGL on a hidden window on Windows) and reads files through
+# playback/: built wherever file playback is, and left out of the sanitizer
+# builds.
+if(KORVA_FILE_PLAYBACK AND NOT KORVA_FUZZ AND NOT KORVA_TSAN)
   set(korva_renderer_default ON)
 else()
   set(korva_renderer_default OFF)

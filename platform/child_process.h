@@ -11,6 +11,11 @@
 //   set for itself;
 // - reaped: `wait` collects the child, and a child still running when its
 //   object goes is asked to end and collected then.
+// On Windows the same holds in its terms: the arguments become one command
+// line quoted so that the child's runtime reads back the same vector, the
+// child gets a process group of its own (a console's Ctrl-C does not reach
+// it), it inherits only the handles handed to it as its standard input,
+// output and error, and `stop` ends it outright.
 
 #include <string>
 #include <vector>
@@ -21,8 +26,12 @@ namespace korva
 struct handed_descriptor
 {
     int here;     // this process's descriptor
-    int in_child; // its number in the child: 0, 1, 2 or 3, 4, ... in a row
+    int in_child; // its number in the child: 0, 1, 2 or 3, 4, ... in a row (Windows: 0, 1 or 2)
 };
+
+/** A pipe whose ends no child inherits unless one is handed to it:
+    fds[0] reads, fds[1] writes. 0 when made, else the error number. */
+int make_pipe (int fds[2]);
 
 class child_process
 {
@@ -32,9 +41,10 @@ public:
     child_process (const child_process&) = delete;
     child_process& operator= (const child_process&) = delete;
 
-    /** Starts arguments[0], looked up in PATH unless it names a path, with
-        the arguments as they are. 0 when it started, else the error number
-        (ENOENT: no such program). At most one child per object. */
+    /** Starts arguments[0], looked up in PATH unless it names a path (on
+        Windows also as NAME.exe when it has no extension), with the
+        arguments as they are (UTF-8). 0 when it started, else the error
+        number (ENOENT: no such program). At most one child per object. */
     int start (const std::vector<std::string>& arguments, const std::vector<handed_descriptor>& handed = {});
 
     /** Whether a started child has not been collected yet. */
@@ -47,10 +57,13 @@ public:
         the signal's number when a signal ended it, -1 when none was started. */
     int wait();
 
-    /** Asks the child to end (SIGTERM) and collects it, as `wait` does. */
+    /** Asks the child to end (SIGTERM; on Windows it is terminated with
+        exit code 143, as 128 + SIGTERM reads elsewhere) and collects it, as
+        `wait` does. */
     int stop();
 
 private:
     long id = -1;
+    void* process = nullptr; // the child's process handle, where the system has one
 };
 } // namespace korva

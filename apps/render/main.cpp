@@ -8,11 +8,11 @@
 #include "progress_line.h"
 #include "render_job.h"
 #include "render_options.h"
+#include "render_system.h"
 #include "video_output.h"
 
 #include <juce_events/juce_events.h>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -21,16 +21,11 @@ using namespace korva_render;
 namespace
 {
 std::atomic<bool> stop_requested { false };
-
-void request_stop (int)
-{
-    stop_requested.store (true);
-}
 } // namespace
 
 int main (int argc, char** argv)
 {
-    std::vector<std::string> args (argv + 1, argv + argc);
+    const auto args = program_arguments (argc, argv);
     std::string error;
     bool help = false;
     const auto options = read_options (args, error, help);
@@ -48,9 +43,7 @@ int main (int argc, char** argv)
 
     // Ctrl-C stops at the next frame and cleans up; a dying encoder is seen
     // as a failed write rather than ending the program.
-    std::signal (SIGINT, request_stop);
-    std::signal (SIGTERM, request_stop);
-    std::signal (SIGPIPE, SIG_IGN);
+    stop_when_asked (stop_requested);
 
     // Images are decoded through JUCE, whose caches want a message manager;
     // no display is opened.
@@ -58,7 +51,7 @@ int main (int argc, char** argv)
 
     std::unique_ptr<frame_sink> sink;
     if (options->kind == output_kind::video)
-        sink = std::make_unique<video_output> (options->output, options->input);
+        sink = std::make_unique<video_output> (options->output, options->input, options->ffmpeg);
     else
         sink = std::make_unique<png_frames> (options->output);
 

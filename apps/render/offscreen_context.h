@@ -1,6 +1,8 @@
 #pragma once
-// An OpenGL 3.2 core context with no window and no display server: EGL on
-// Mesa's surfaceless platform. Everything is drawn into framebuffer objects.
+// An OpenGL 3.2 core context that shows nothing: on Linux EGL on Mesa's
+// surfaceless platform, with no window and no display server
+// (offscreen_context_linux.cpp); on Windows WGL on a hidden window
+// (offscreen_context_win32.cpp). Everything is drawn into framebuffer objects.
 // The context is current on the thread that made it until it is destroyed;
 // JUCE's GL entry points (juce::gl) are loaded for it.
 
@@ -22,7 +24,8 @@ public:
     std::string renderer_name() const;
 
 private:
-    void* display = nullptr;
+    void* display = nullptr; // the EGL display, or the hidden window
+    void* surface = nullptr; // the window's device context (WGL)
     void* context = nullptr;
 };
 } // namespace korva_render

@@ -47,7 +47,7 @@ bool set_up_parameters (KorvaAudioProcessor& processor, const render_options& op
     if (options.state_file)
     {
         juce::MemoryBlock blob;
-        const juce::File file (juce::File::getCurrentWorkingDirectory().getChildFile (*options.state_file));
+        const juce::File file (juce::File::getCurrentWorkingDirectory().getChildFile (juce::String::fromUTF8 (options.state_file->c_str())));
         if (! file.existsAsFile() || ! file.loadFileAsData (blob))
         {
             error = "cannot read the state file " + *options.state_file;

@@ -4,43 +4,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace korva_render
 {
-namespace
-{
-/** Empty when the whole file was written; otherwise the system's reason. */
-std::string write_whole_file (const std::string& path, const void* data, size_t size)
-{
-    const int fd = ::open (path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        return std::strerror (errno);
-    const auto* bytes = static_cast<const char*> (data);
-    while (size > 0)
-    {
-        const auto n = ::write (fd, bytes, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-        {
-            const std::string reason = n < 0 ? std::strerror (errno) : "nothing was written";
-            ::close (fd);
-            return reason;
-        }
-        bytes += n;
-        size -= (size_t) n;
-    }
-    if (::close (fd) != 0)
-        return std::strerror (errno);
-    return {};
-}
-} // namespace
-
 png_frames::png_frames (std::string pattern_) : pattern (std::move (pattern_))
 {
 }
@@ -76,8 +41,8 @@ bool png_frames::write (const std::vector<std::uint8_t>& rgba, std::string& erro
         reason = "the PNG encoder failed";
     else
         reason = write_whole_file (temporary, encoded.getData(), encoded.getDataSize());
-    if (reason.empty() && std::rename (temporary.c_str(), name.c_str()) != 0)
-        reason = std::strerror (errno);
+    if (reason.empty())
+        reason = replace_file (temporary, name);
     if (! reason.empty())
     {
         error = "cannot write " + name + ": " + reason;
@@ -91,7 +56,7 @@ bool png_frames::write (const std::vector<std::uint8_t>& rgba, std::string& erro
 void png_frames::abandon()
 {
     if (! temporary.empty())
-        std::remove (temporary.c_str());
+        remove_file (temporary);
     temporary.clear();
 }
 } // namespace korva_render

@@ -1,13 +1,13 @@
 #include "progress_line.h"
+#include "render_system.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace korva_render
 {
-progress_line::progress_line (int total_frames) : progress_line (total_frames, isatty (STDERR_FILENO) != 0)
+progress_line::progress_line (int total_frames) : progress_line (total_frames, errors_go_to_a_terminal())
 {
 }
 

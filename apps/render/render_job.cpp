@@ -7,6 +7,7 @@
 #include "offscreen_context.h"
 #include "picture_setup.h"
 #include "scope_front_end.h"
+#include "writable_place.h"
 
 #include <cmath>
 #include <cstdio>
@@ -119,7 +120,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     {
         const auto first = options.kind == output_kind::video ? options.output : frame_file_name (options.output, 1);
         std::error_code ignored;
-        if (! options.overwrite && std::filesystem::symlink_status (first, ignored).type() != std::filesystem::file_type::not_found)
+        if (! options.overwrite && std::filesystem::symlink_status (file_path (first), ignored).type() != std::filesystem::file_type::not_found)
             return fail (exit_code::usage, first + " exists already (--overwrite replaces it)");
     }
 

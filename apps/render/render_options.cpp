@@ -10,7 +10,7 @@ namespace korva_render
 const char* const usage =
     "usage: korva-render INPUT -o OUTPUT [--size WxH] [--fps N] [--set ID=TEXT]...\n"
     "                    [--program TEXT] [--state FILE] [--banner] [--flip-y]\n"
-    "                    [--overwrite] [--allow-short]\n"
+    "                    [--overwrite] [--allow-short] [--ffmpeg PROGRAM]\n"
     "       korva-render -o OUTPUT [options] -- INPUT   (an INPUT whose name starts with -)\n"
     "  INPUT   an audio file of 1 to 8 channels; - reads standard input (PNG frames only)\n"
     "  OUTPUT  frames/f%05d.png for numbered PNG frames, or a .mp4 or .mkv video\n"
@@ -24,6 +24,8 @@ const char* const usage =
     "  --overwrite    replace an output that exists (otherwise it is refused)\n"
     "  --allow-short  render a damaged input up to where it cannot be read, with a\n"
     "                 warning, instead of failing\n"
+    "  --ffmpeg   the ffmpeg program that writes a video (by default ffmpeg on PATH;\n"
+    "             on Windows ffmpeg.exe beside korva-render.exe, then on PATH)\n"
     "  --         ends the options: a name after it is the input, even if it starts with -\n";
 
 const char* const exit_codes_text =
@@ -155,6 +157,12 @@ std::optional<render_options> read_options (const std::vector<std::string>& args
             if (! value (text))
                 return std::nullopt;
             options.state_file = text;
+        }
+        else if (arg == "--ffmpeg")
+        {
+            if (! value (text))
+                return std::nullopt;
+            options.ffmpeg = text;
         }
         else if (arg == "--banner")
             options.banner = true;

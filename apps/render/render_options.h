@@ -30,6 +30,7 @@ struct render_options
     std::vector<std::pair<std::string, std::string>> sets; // id, text, in order given
     std::optional<std::string> program;
     std::optional<std::string> state_file;
+    std::optional<std::string> ffmpeg; // the encoder program, when named
 };
 
 constexpr int min_size = 64, max_size = 7680;

@@ -1,4 +1,5 @@
 #include "video_output.h"
+#include "render_system.h"
 #include "writable_place.h"
 
 #include <cerrno>
@@ -17,23 +18,23 @@ namespace
 std::string file_url (const std::string& path)
 {
     std::error_code ignored;
-    return "file:" + std::filesystem::absolute (path, ignored).string();
+    return "file:" + utf8_name (std::filesystem::absolute (file_path (path), ignored));
 }
 
 /** A link to the output is kept: the video goes where the link points. */
 std::string link_target (const std::string& path)
 {
     std::error_code failed;
-    if (! std::filesystem::is_symlink (path, failed))
+    if (! std::filesystem::is_symlink (file_path (path), failed))
         return path;
-    const auto target = std::filesystem::weakly_canonical (path, failed);
-    return failed ? path : target.string();
+    const auto target = std::filesystem::weakly_canonical (file_path (path), failed);
+    return failed ? path : utf8_name (target);
 }
 } // namespace
 
-video_output::video_output (std::string output_, std::string audio_input_)
+video_output::video_output (std::string output_, std::string audio_input_, std::optional<std::string> named)
     : output (link_target (output_)), audio_input (std::move (audio_input_)),
-      temporary (temporary_name_beside (output))
+      temporary (temporary_name_beside (output)), named_encoder (std::move (named))
 {
 }
 
@@ -88,22 +89,22 @@ bool video_output::open (int width, int height, int fps, std::string& error)
         return false;
 
     int fds[2];
-    if (pipe (fds) != 0)
+    if (const int failed = korva::make_pipe (fds); failed != 0)
     {
-        error = std::string ("cannot make a pipe for ffmpeg: ") + std::strerror (errno);
+        error = std::string ("cannot make a pipe for ffmpeg: ") + std::strerror (failed);
         return false;
     }
 
     auto args = encoder_arguments (width, height, fps);
-    args.insert (args.begin(), "ffmpeg");
+    args.insert (args.begin(), encoder_program (named_encoder));
 
     // ffmpeg's messages are kept in a file of their own and shown only when
     // it fails: an interrupt the user asked for needs no words from it.
     if (messages == nullptr)
-        messages = std::tmpfile();
-    std::vector<korva::handed_descriptor> handed { { fds[0], STDIN_FILENO } };
+        messages = scratch_file();
+    std::vector<korva::handed_descriptor> handed { { fds[0], 0 } };
     if (messages != nullptr)
-        handed.push_back ({ fileno (messages), STDERR_FILENO });
+        handed.push_back ({ fileno (messages), 2 });
     const int spawned = encoder.start (args, handed);
     ::close (fds[0]);
 
@@ -111,7 +112,7 @@ bool video_output::open (int width, int height, int fps, std::string& error)
     {
         ::close (fds[1]);
         failure_code = exit_code::rendering;
-        error = spawned == ENOENT ? std::string ("ffmpeg is not installed (Debian's ffmpeg package writes the video)")
+        error = spawned == ENOENT ? encoder_missing (named_encoder)
                                   : std::string ("cannot start ffmpeg: ") + std::strerror (spawned);
         return false;
     }
@@ -157,14 +158,14 @@ bool video_output::finish (std::string& error)
     {
         failure_code = exit_code::rendering;
         error = "ffmpeg could not write " + output + " (its messages are above)";
-        std::remove (temporary.c_str());
+        remove_file (temporary);
         return false;
     }
-    if (std::rename (temporary.c_str(), output.c_str()) != 0)
+    if (const auto reason = replace_file (temporary, output); ! reason.empty())
     {
         failure_code = exit_code::output;
-        error = "cannot put the video in place as " + output + ": " + std::strerror (errno);
-        std::remove (temporary.c_str());
+        error = "cannot put the video in place as " + output + ": " + reason;
+        remove_file (temporary);
         return false;
     }
     return true;
@@ -181,6 +182,6 @@ void video_output::abandon()
         pipe_fd = -1;
         encoder.stop();
     }
-    std::remove (temporary.c_str());
+    remove_file (temporary);
 }
 } // namespace korva_render

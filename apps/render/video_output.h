@@ -1,6 +1,7 @@
 #pragma once
-// A video file made by Debian's ffmpeg program: raw RGBA frames go down a
-// pipe into it, it encodes them as H.264 and takes the audio from the input
+// A video file made by the ffmpeg program (Debian's, or ffmpeg.exe on
+// Windows; render_system.h says where it is looked for): raw RGBA frames go
+// down a pipe into it, it encodes them as H.264 and takes the audio from the input
 // file, into a temporary file beside the output that is renamed when ffmpeg
 // has finished well. Its messages are shown only when it fails.
 
@@ -8,13 +9,15 @@
 #include "frame_sink.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace korva_render
 {
 class video_output : public frame_sink
 {
 public:
-    video_output (std::string output, std::string audio_input);
+    /** `encoder` is the program named with --ffmpeg, if any. */
+    video_output (std::string output, std::string audio_input, std::optional<std::string> encoder = {});
     ~video_output() override;
 
     bool open (int width, int height, int fps, std::string& error) override;
@@ -32,9 +35,9 @@ private:
     bool wait_for_encoder();
 
     std::string output, audio_input, temporary;
+    std::optional<std::string> named_encoder;
     korva::child_process encoder;
     int pipe_fd = -1;
     std::FILE* messages = nullptr; // ffmpeg's stderr
-
 };
 } // namespace korva_render

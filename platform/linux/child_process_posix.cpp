@@ -8,13 +8,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
 namespace korva
 {
+int make_pipe (int fds[2])
+{
+    return pipe2 (fds, O_CLOEXEC) == 0 ? 0 : errno;
+}
+
 child_process::~child_process()
 {
     stop();

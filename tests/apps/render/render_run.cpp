@@ -93,7 +93,7 @@ std::string scratch (const char* what)
 std::vector<std::string> with_renderer (const std::vector<std::string>& args, const run_setup& setup = {})
 {
     std::vector<std::string> all = setup.wrapper;
-    all.push_back (KORVA_RENDER_PATH);
+    all.push_back (setup.program);
     all.insert (all.end(), args.begin(), args.end());
     return all;
 }

@@ -24,6 +24,7 @@ struct run_setup
     std::string input = "/dev/null";        // its standard input
     std::vector<std::string> environment;   // NAME=value, replacing those of the test
     std::vector<std::string> wrapper;       // a command it is run through ("sh", "-c", ...)
+    std::string program = KORVA_RENDER_PATH; // the renderer (another build's, run through wine)
 };
 
 /** Runs korva-render with these arguments and waits for it. */

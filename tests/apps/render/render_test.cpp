@@ -5,6 +5,7 @@
 // build/tests/render-*.png.
 
 #include "KorvaAudioProcessor.h"
+#include "figure_checks.h"
 #include "pixel_checks.h"
 #include "processor_fixture.h"
 #include "render_run.h"
@@ -59,24 +60,6 @@ protected:
         return image;
     }
 };
-
-/** Along a ray from `centre`, the distance of the brightest pixel. */
-float brightest_along (const juce::Image& image, juce::Point<float> centre, float angle, float max_radius)
-{
-    float best = -1.0f, at = 0.0f;
-    for (float r = 5.0f; r < max_radius; r += 0.5f)
-    {
-        const int x = (int) std::lround (centre.x + r * std::cos (angle));
-        const int y = (int) std::lround (centre.y + r * std::sin (angle));
-        const float b = image.getPixelAt (x, y).getPerceivedBrightness();
-        if (b > best)
-        {
-            best = b;
-            at = r;
-        }
-    }
-    return at;
-}
 
 /** The row whose brightness is highest within a band of columns. */
 int brightest_row (const juce::Image& image, int x0, int x1)
@@ -137,21 +120,12 @@ TEST_F (Renderer, CircleInXyModeHasItsRadiusAndCentre)
         ASSERT_EQ (frame.getWidth(), 640) << c.name;
         ASSERT_EQ (frame.getHeight(), 480) << c.name;
 
-        // The ring's edge along rays from the picture's centre; opposite rays
-        // give the centre, their sum the diameter.
-        const juce::Point<float> middle { 320.0f, 240.0f };
-        float radius_sum = 0.0f, worst_offset = 0.0f;
+        // The ring's edge along rays from the picture's centre.
+        const auto ring = measure_ring (frame, { 320.0f, 240.0f }, 200.0f);
         for (int i = 0; i < 8; ++i)
-        {
-            const float a = (float) M_PI * (float) i / 8.0f;
-            const float there = brightest_along (frame, middle, a, 200.0f);
-            const float back = brightest_along (frame, middle, a + (float) M_PI, 200.0f);
-            radius_sum += (there + back) / 2.0f;
-            worst_offset = std::max (worst_offset, std::abs (there - back) / 2.0f);
-            EXPECT_NEAR ((there + back) / 2.0f, 120.0f, 4.0f) << c.name << " at angle " << a;
-        }
-        EXPECT_NEAR (radius_sum / 8.0f, 120.0f, 2.5f) << c.name;
-        EXPECT_LE (worst_offset, 2.5f) << c.name << ": the ring's centre is the picture's";
+            EXPECT_NEAR (ring.radii[i], 120.0f, 4.0f) << c.name << " at angle " << i << " pi / 8";
+        EXPECT_NEAR (ring.mean_radius, 120.0f, 2.5f) << c.name;
+        EXPECT_LE (ring.worst_offset, 2.5f) << c.name << ": the ring's centre is the picture's";
         EXPECT_LT (mean_brightness (frame, { 310, 230, 20, 20 }), mean_brightness (frame, { 438, 238, 4, 4 }) - 0.2f) << c.name;
     }
 }
@@ -276,7 +250,7 @@ TEST_F (Renderer, BadInputsSayWhatIsWrongAndLeaveNothing)
     const auto video = (out_dir / "v.mp4").string();
     const auto frames = (out_dir / "f%03d.png").string();
     // A frame larger than the file size limit: writing fails as on a full disk.
-    const run_setup small_files { "/dev/null", {}, { "sh", "-c", "trap '' XFSZ; ulimit -f 4; exec \"$@\"", "sh" } };
+    const run_setup small_files { "/dev/null", {}, { "sh", "-c", "trap '' XFSZ; ulimit -f 4; exec \"$@\"", "sh" }, KORVA_RENDER_PATH };
 
     struct case_
     {
@@ -303,7 +277,9 @@ TEST_F (Renderer, BadInputsSayWhatIsWrongAndLeaveNothing)
         { { input, "-o", "/no/such/folder/v.mp4" }, 5, "cannot write /no/such/folder/v.mp4" },
         { { input, "-o", (fs::path (input) / "f%03d.png").string() }, 5, "cannot write" },
         { { input, "-o", frames }, 5, "cannot write " + (out_dir / "f001.png").string() + ": File too large", small_files },
-        { { input, "-o", video }, 6, "ffmpeg is not installed", { "/dev/null", { "PATH=" + sounds.root.string() } } },
+        { { input, "-o", video }, 6, "ffmpeg is not installed", { "/dev/null", { "PATH=" + sounds.root.string() }, {}, KORVA_RENDER_PATH } },
+        { { input, "-o", video, "--ffmpeg", "/no/such/ffmpeg" }, 6, "ffmpeg was not found at /no/such/ffmpeg (--ffmpeg names the program)" },
+        { { input, "-o", video, "--ffmpeg" }, 2, "--ffmpeg needs a value" },
         { { input, "-o", existing }, 2, existing + " exists already (--overwrite replaces it)" },
         { { input, "-o", video, "--size", "63x480" }, 2, "--size 63x480 is out of range" },
         { { input, "-o", video, "--size", "640x7681" }, 2, "out of range" },
