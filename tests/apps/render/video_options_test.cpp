@@ -359,3 +359,45 @@ TEST_F (VideoOptions, FractionalRatesCountFramesExactly)
         EXPECT_EQ (files_in (out_dir).size(), c.frames_of_length) << c.fps;
     }
 }
+
+TEST_F (VideoOptions, FractionalRatesTimeFramesExactly)
+{
+    // A tone from 3.001 s first shows in frame 90 at 30000/1001 (and 29.97),
+    // presented at 3.003 s, and in frame 91 at 30 (frame 90 is at 3.000 s).
+    const auto onset = wav ("onset.wav", 3 * 48000 + 4800, [] (int c, long n) {
+        if (n < 144048)
+            return 0.0f;
+        const double phase = 2.0 * M_PI * 200.0 * (double) n / 48000.0;
+        return (float) (0.8 * (c == 0 ? std::sin (phase) : std::cos (phase)));
+    });
+    // The 8 × 8 blocks brighter than in the silent first frame: the grain
+    // moves a block's mean by less than 0.01, the 2 ms arc of the tone's
+    // first frame lifts about a dozen of them by 0.02 or more.
+    auto lit = [] (const juce::Image& frame, const juce::Image& silent) {
+        int count = 0;
+        for (int y = 16; y < 224; y += 8)
+            for (int x = 16; x < 304; x += 8)
+                count += mean_brightness (frame, { x, y, 8, 8 }) > mean_brightness (silent, { x, y, 8, 8 }) + 0.02f ? 1 : 0;
+        return count;
+    };
+    struct case_
+    {
+        std::string fps;
+        int first_lit;
+    };
+    for (const auto& c : { case_ { "30000/1001", 90 }, case_ { "29.97", 90 }, case_ { "30", 91 } })
+    {
+        empty_out_dir();
+        const auto run = run_renderer ({ onset, "--size", "320x240", "--set", "xy=On", "--fps", c.fps, "-o",
+                                         (out_dir / "f%03d.png").string() });
+        ASSERT_EQ (run.exit_code, 0) << run.err;
+        const auto frames = files_in (out_dir); // f001.png is frame 0
+        ASSERT_GT (frames.size(), 92u);
+        const auto silent = load_png (frames[0]);
+        int first = -1;
+        for (size_t n = 85; n < 93 && first < 0; ++n)
+            if (lit (load_png (frames[n]), silent) >= 4)
+                first = (int) n;
+        EXPECT_EQ (first, c.first_lit) << c.fps;
+    }
+}
