@@ -1,5 +1,5 @@
 // korva-render: turns an audio file into the oscilloscope's picture, as
-// numbered PNG frames or an H.264 video with the file's audio, without a
+// numbered PNG frames or a video with the file's audio, without a
 // display. Errors are one line on stderr and a non-zero exit code
 // (exit_codes.h).
 
@@ -51,7 +51,7 @@ int main (int argc, char** argv)
 
     std::unique_ptr<frame_sink> sink;
     if (options->kind == output_kind::video)
-        sink = std::make_unique<video_output> (options->output, options->input, options->ffmpeg);
+        sink = std::make_unique<video_output> (*options);
     else
         sink = std::make_unique<png_frames> (options->output);
 

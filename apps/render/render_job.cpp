@@ -36,7 +36,7 @@ float ui_scale_for (int width)
 class banner_layer
 {
 public:
-    banner_layer (int width, int height, int strip, int fps)
+    banner_layer (int width, int height, int strip, double fps)
     {
         const float scale = ui_scale_for (width);
         where.width = (float) width;
@@ -101,9 +101,9 @@ std::string seconds_text (double seconds)
     return text;
 }
 
-int frame_count_for (double seconds, int fps)
+int frame_count_for (double seconds, const frame_rate& fps)
 {
-    return std::max (1, (int) std::ceil (seconds * fps - 1e-9));
+    return std::max (1, (int) std::ceil (seconds * fps.num / fps.den - 1e-9));
 }
 
 job_result run_render (const render_options& options, frame_sink& sink, const std::atomic<bool>& stop,
@@ -149,10 +149,10 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     if (! context.create (error))
         return fail (exit_code::rendering, "no off-screen OpenGL: " + error);
 
-    if (! sink.open (options.width, options.height, options.fps, error))
+    if (! sink.open (options.width, options.height, options.fps.rounded(), error))
         return fail (sink.failure_code, error);
 
-    KorvaScopePicture picture (start, options.fps);
+    KorvaScopePicture picture (start, options.fps.rounded());
     picture.seed_grain (grain_seed);
     std::string shader_errors;
     const shader_error_handler collect_errors = [&] (const juce::String& title, const juce::String& log) {
@@ -166,7 +166,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     glBindVertexArray (vertex_array);
 
     const int strip = options.banner ? banner_rows_for (options.width) : 0;
-    banner_layer banner (options.width, options.height, strip, options.fps);
+    banner_layer banner (options.width, options.height, strip, options.fps.value());
     if (options.banner)
         banner.create_gl (collect_errors);
 
@@ -223,9 +223,9 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
         }
 
         // A frame shows the audio that ends at its presentation time (frame
-        // n at n / fps, as the video presents it): the audio up to then, then
-        // one tick and one frame.
-        const auto frame_end = (long long) std::llround ((double) frame * rate / options.fps);
+        // n at n × den / num seconds, as the video presents it): the audio up
+        // to then, then one tick and one frame.
+        const auto frame_end = (long long) std::llround ((double) frame * rate * options.fps.den / options.fps.num);
         while (fed < frame_end && audio.has_more())
         {
             const int n = (int) std::min<long long> (block_size, frame_end - fed);

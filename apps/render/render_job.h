@@ -28,7 +28,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
 
 /** The frames a render of so many seconds at a rate gives: every frame that
     starts before the end, and at least one. */
-int frame_count_for (double seconds, int fps);
+int frame_count_for (double seconds, const frame_rate& fps);
 
 /** "12.34 s". */
 std::string seconds_text (double seconds);

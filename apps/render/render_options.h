@@ -3,6 +3,8 @@
 // that can be checked without opening a file: the sizes and rates allowed,
 // the output's kind, and that every option has its value.
 
+#include "video_formats.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,7 +15,20 @@ namespace korva_render
 enum class output_kind
 {
     png_frames, // numbered PNG files from a printf-style pattern
-    video       // H.264 in .mp4 or .mkv, with the input's audio
+    video       // .mp4, .mkv, .mov or .webm, with the input's audio
+};
+
+/** How a video is encoded. Reading the options fills in every default, so
+    these are the values the encoder is given. */
+struct video_choices
+{
+    video_codec codec = video_codec::h264;
+    int crf = 18;              // for codecs with a quality scale
+    std::string preset = "medium"; // for codecs with speed presets
+    std::string pixel_format = "yuv420p";
+    bool lossless = false;
+    audio_codec audio = audio_codec::aac;
+    int audio_kbps = default_aac_kbps; // for aac and opus
 };
 
 struct render_options
@@ -22,7 +37,8 @@ struct render_options
     std::string output;
     output_kind kind = output_kind::png_frames;
     int width = 1280, height = 960;
-    int fps = 30;
+    frame_rate fps;
+    video_choices video;
     bool banner = false;
     bool flip_y = false;
     bool overwrite = false;   // replace an output that exists
@@ -34,7 +50,7 @@ struct render_options
 };
 
 constexpr int min_size = 64, max_size = 7680;
-constexpr int min_fps = 1, max_fps = 240;
+constexpr int min_fps = 1, max_fps = 240; // a rate may be a fraction within these
 /** The most channels an input may have; time mode draws each of them. */
 constexpr int max_input_channels = 8;
 

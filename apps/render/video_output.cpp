@@ -32,9 +32,10 @@ std::string link_target (const std::string& path)
 }
 } // namespace
 
-video_output::video_output (std::string output_, std::string audio_input_, std::optional<std::string> named)
-    : output (link_target (output_)), audio_input (std::move (audio_input_)),
-      temporary (temporary_name_beside (output)), named_encoder (std::move (named))
+video_output::video_output (const render_options& options)
+    : output (link_target (options.output)), audio_input (options.input), temporary (temporary_name_beside (output)),
+      name_given (options.output), rate (options.fps), choices (options.video),
+      named_encoder (options.ffmpeg)
 {
 }
 
@@ -56,34 +57,114 @@ void video_output::show_messages()
         std::fputs (line, stderr);
 }
 
-std::vector<std::string> video_output::encoder_arguments (int width, int height, int fps) const
+std::vector<std::string> video_output::encoder_arguments (int width, int height) const
 {
-    const bool mp4 = output.size() >= 4 && output.compare (output.size() - 4, 4, ".mp4") == 0;
+    const auto& container = *container_for (name_given);
+    const bool rgb = choices.pixel_format == rgb_pixel_format;
+    const bool subsampled_across = choices.pixel_format.rfind ("yuv420p", 0) == 0 || choices.pixel_format.rfind ("yuv422p", 0) == 0;
+    const bool subsampled_down = choices.pixel_format.rfind ("yuv420p", 0) == 0;
+    const bool sound = choices.audio != audio_codec::none;
+
     std::vector<std::string> args {
         "-hide_banner", "-loglevel", "error", "-nostats",
         "-f", "rawvideo", "-pix_fmt", "rgba",
         "-video_size", std::to_string (width) + "x" + std::to_string (height),
-        "-framerate", std::to_string (fps),
+        "-framerate", rate.text(),
         "-i", "pipe:0",
-        "-i", file_url (audio_input),
-        "-map", "0:v:0", "-map", "1:a:0",
-        // 4:2:0 colour needs even sizes: an odd one gets a black edge pixel.
-        "-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2",
-        "-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p",
-        "-r", std::to_string (fps),
-        "-c:a", "aac", "-b:a", "192k",
     };
-    if (mp4)
+    if (sound)
+        args.insert (args.end(), { "-i", file_url (audio_input), "-map", "0:v:0", "-map", "1:a:0" });
+    else
+        args.insert (args.end(), { "-map", "0:v:0" });
+
+    // The frames are RGB. YUV is made with the BT.709 matrix in limited
+    // range and the frames and the stream are tagged with just that, so a
+    // player converts back with the same matrix; RGB is kept as drawn and
+    // tagged as RGB in full range. Subsampled chroma needs even sizes: an
+    // odd one gets a black edge pixel.
+    std::string filters;
+    if (subsampled_across)
+        filters = subsampled_down ? "pad=ceil(iw/2)*2:ceil(ih/2)*2," : "pad=ceil(iw/2)*2:ih,";
+    // libx264's RGB sibling takes packed RGB; every other encoder takes the
+    // planar form.
+    const std::string encoded_format = ! rgb ? choices.pixel_format : choices.codec == video_codec::h264 ? "rgb24"
+                                                                    : choices.codec == video_codec::ffv1 ? "bgr0"
+                                                                                                         : "gbrp";
+    if (rgb)
+        filters += "format=" + encoded_format + ",setparams=range=pc:color_primaries=bt709:color_trc=bt709:colorspace=gbr";
+    else
+        filters += "scale=out_color_matrix=bt709:out_range=tv,format=" + encoded_format
+                 + ",setparams=range=tv:color_primaries=bt709:color_trc=bt709:colorspace=bt709";
+    args.insert (args.end(), { "-vf", filters });
+
+    switch (choices.codec)
     {
-        args.push_back ("-movflags");
-        args.push_back ("+faststart");
+        case video_codec::h264:
+            args.insert (args.end(), { "-c:v", rgb ? "libx264rgb" : "libx264", "-preset", choices.preset });
+            if (choices.lossless)
+                args.insert (args.end(), { "-qp", "0" });
+            else
+                args.insert (args.end(), { "-crf", std::to_string (choices.crf) });
+            break;
+        case video_codec::h265:
+            args.insert (args.end(), { "-c:v", "libx265", "-preset", choices.preset });
+            if (choices.lossless)
+                args.insert (args.end(), { "-x265-params", "log-level=error:lossless=1" });
+            else
+                args.insert (args.end(), { "-x265-params", "log-level=error", "-crf", std::to_string (choices.crf) });
+            // Players that read the tag (QuickTime's among them) need hvc1.
+            if (container.muxer != std::string ("matroska"))
+                args.insert (args.end(), { "-tag:v", "hvc1" });
+            break;
+        case video_codec::vp9:
+            args.insert (args.end(), { "-c:v", "libvpx-vp9", "-row-mt", "1", "-deadline", "good", "-cpu-used", "2" });
+            if (choices.lossless)
+                args.insert (args.end(), { "-lossless", "1" });
+            else // constant quality: no bitrate target
+                args.insert (args.end(), { "-crf", std::to_string (choices.crf), "-b:v", "0" });
+            break;
+        case video_codec::ffv1:
+            args.insert (args.end(), { "-c:v", "ffv1", "-level", "3" });
+            break;
+        case video_codec::prores:
+            args.insert (args.end(), { "-c:v", "prores_ks", "-profile:v",
+                                       choices.pixel_format == "yuv444p10le" ? "4444" : "hq" });
+            break;
     }
-    args.push_back ("-y");
-    args.push_back (file_url (temporary));
+    args.insert (args.end(), { "-pix_fmt", encoded_format });
+    if (rgb)
+        args.insert (args.end(), { "-colorspace", "rgb", "-color_primaries", "bt709", "-color_trc", "bt709", "-color_range", "pc" });
+    else
+        args.insert (args.end(), { "-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709", "-color_range", "tv" });
+    args.insert (args.end(), { "-r", rate.text() });
+
+    switch (choices.audio)
+    {
+        case audio_codec::aac:
+            args.insert (args.end(), { "-c:a", "aac", "-b:a", std::to_string (choices.audio_kbps) + "k" });
+            break;
+        case audio_codec::opus:
+            args.insert (args.end(), { "-c:a", "libopus", "-b:a", std::to_string (choices.audio_kbps) + "k" });
+            break;
+        case audio_codec::flac:
+            args.insert (args.end(), { "-c:a", "flac" });
+            break;
+        case audio_codec::pcm:
+            args.insert (args.end(), { "-c:a", "pcm_s24le" });
+            break;
+        case audio_codec::none:
+            args.push_back ("-an");
+            break;
+    }
+    if (container.muxer == std::string ("mp4") || container.muxer == std::string ("mov"))
+        args.insert (args.end(), { "-movflags", "+faststart" });
+    // The container follows the name the user gave, whatever the temporary
+    // file or a link's target is called.
+    args.insert (args.end(), { "-f", container.muxer, "-y", file_url (temporary) });
     return args;
 }
 
-bool video_output::open (int width, int height, int fps, std::string& error)
+bool video_output::open (int width, int height, int, std::string& error)
 {
     if (! check_writable_place (output, error))
         return false;
@@ -95,7 +176,7 @@ bool video_output::open (int width, int height, int fps, std::string& error)
         return false;
     }
 
-    auto args = encoder_arguments (width, height, fps);
+    auto args = encoder_arguments (width, height);
     args.insert (args.begin(), encoder_program (named_encoder));
 
     // ffmpeg's messages are kept in a file of their own and shown only when

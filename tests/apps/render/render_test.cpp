@@ -290,7 +290,7 @@ TEST_F (Renderer, BadInputsSayWhatIsWrongAndLeaveNothing)
         { { input, "-o", video, "--fps", "0" }, 2, "--fps 0 is out of range" },
         { { input, "-o", video, "--fps", "241" }, 2, "--fps 241 is out of range" },
         { { input, "-o", video, "--fps" }, 2, "--fps needs a value" },
-        { { input, "-o", (out_dir / "video.avi").string() }, 2, "must end in .mp4, .mkv or a numbered .png" },
+        { { input, "-o", (out_dir / "video.avi").string() }, 2, "must end in .mp4, .mkv, .mov, .webm or a numbered .png" },
         { { input, "-o", (out_dir / "frame.png").string() }, 2, "needs one frame number" },
         { { input }, 2, "no output given" },
         { { input, "-o", frames, "--frobnicate" }, 2, "unknown option --frobnicate" },
