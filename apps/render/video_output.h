@@ -2,7 +2,8 @@
 // A video file made by Debian's ffmpeg program: raw RGBA frames go down a
 // pipe into it, it encodes them as H.264 and takes the audio from the input
 // file, into a temporary file beside the output that is renamed when ffmpeg
-// has finished well. Its messages are shown only when it fails.
+// has finished well. Its messages are shown only when it fails. Frames are
+// written on the job's writer thread, in order.
 
 #include "child_process.h"
 #include "frame_sink.h"
@@ -21,6 +22,8 @@ public:
     bool write (const std::vector<std::uint8_t>& rgba, std::string& error) override;
     bool finish (std::string& error) override;
     void abandon() override;
+    /** Ends ffmpeg, so that a write waiting on its pipe fails. */
+    void cancel() override;
     /** Copies what ffmpeg said to stderr. */
     void show_messages() override;
 
