@@ -1,17 +1,27 @@
-// Frames a second of korva-render's whole frame loop (feeding the processor,
-// one tick, the picture drawn off-screen through EGL and read back) at two
-// output sizes, on the OpenGL at hand: Mesa's software renderer here. The
-// frames go nowhere, so PNG and video encoding are not counted. No display
-// is needed.
+// korva-render's frame loop off-screen, on the OpenGL at hand (Mesa's
+// software renderer here), with no display:
+// - render_frames: frames a second of the whole loop (feeding the processor,
+//   one tick, the picture drawn through EGL and read back) at two sizes, the
+//   frames going nowhere;
+// - render_ratios: at three sizes and two rates, the wall time of a render
+//   to a video against ffmpeg encoding the same raw frames alone, fed from
+//   memory with the renderer's own arguments, and of a render to PNG frames
+//   against the drawing alone. On a machine shared with other work only the
+//   ratios of one run mean much; each is measured back to back.
 
+#include "png_frames.h"
 #include "render_job.h"
+#include "video_output.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 #include <sndfile.h>
 
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -21,6 +31,21 @@ class discard_frames : public korva_render::frame_sink
 public:
     bool open (int, int, int, std::string&) override { return true; }
     bool write (const std::vector<std::uint8_t>&, std::string&) override { return true; }
+    bool finish (std::string&) override { return true; }
+    void abandon() override {}
+};
+
+/** Keeps every frame, to be fed to ffmpeg afterwards. */
+class keep_frames : public korva_render::frame_sink
+{
+public:
+    std::vector<std::vector<std::uint8_t>> frames;
+    bool open (int, int, int, std::string&) override { return true; }
+    bool write (const std::vector<std::uint8_t>& rgba, std::string&) override
+    {
+        frames.push_back (rgba);
+        return true;
+    }
     bool finish (std::string&) override { return true; }
     void abandon() override {}
 };
@@ -74,11 +99,100 @@ void render_frames (benchmark::State& state)
     state.counters["frames_per_second"] = benchmark::Counter ((double) frames, benchmark::Counter::kIsRate);
 }
 BENCHMARK (render_frames)->Args ({ 640, 480 })->Args ({ 1280, 960 })->Unit (benchmark::kMillisecond)->Iterations (3)->UseRealTime();
+
+/** The wall time of a call, in seconds. */
+template <typename Call>
+double seconds_of (Call&& call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+}
+
+void render_ratios (benchmark::State& state)
+{
+    korva_render::render_options options;
+    options.input = circle_file();
+    options.width = (int) state.range (0);
+    options.height = (int) state.range (1);
+    options.fps = (int) state.range (2);
+    options.sets = { { "xy", "On" } };
+    options.overwrite = true;
+    std::atomic<bool> stop { false };
+    const auto folder = std::filesystem::temp_directory_path() / ("korva-render-bench-" + std::to_string (getpid()));
+    std::filesystem::create_directories (folder);
+    const auto video = (folder / "v.mp4").string();
+
+    bool failed = false;
+    auto render = [&] (korva_render::frame_sink& sink, korva_render::render_options o) {
+        const auto result = korva_render::run_render (o, sink, stop, {});
+        if (result.exit_code != 0 && ! failed)
+        {
+            failed = true;
+            state.SkipWithError (result.message.c_str());
+        }
+    };
+
+    double drawing = 0, png = 0, rendered_video = 0, ffmpeg_alone = 0;
+    for (auto _ : state)
+    {
+        discard_frames nowhere;
+        drawing = seconds_of ([&] { render (nowhere, options); });
+
+        auto png_options = options;
+        png_options.output = (folder / "f%04d.png").string();
+        korva_render::png_frames files (png_options.output);
+        png = seconds_of ([&] { render (files, png_options); });
+
+        auto video_options = options;
+        video_options.output = video;
+        video_options.kind = korva_render::output_kind::video;
+        {
+            korva_render::video_output encoder (video, options.input);
+            rendered_video = seconds_of ([&] { render (encoder, video_options); });
+        }
+
+        // The same frames, kept in memory, then ffmpeg alone with the same
+        // arguments, fed them as fast as it takes them.
+        keep_frames kept;
+        render (kept, options);
+        std::filesystem::remove (video);
+        ffmpeg_alone = seconds_of ([&] {
+            korva_render::video_output encoder (video, options.input);
+            std::string error;
+            bool ok = encoder.open (options.width, options.height, options.fps, error);
+            for (size_t i = 0; ok && i < kept.frames.size(); ++i)
+                ok = encoder.write (kept.frames[i], error);
+            ok = ok && encoder.finish (error);
+            if (! ok && ! failed)
+            {
+                failed = true;
+                state.SkipWithError (error.c_str());
+            }
+        });
+    }
+    std::filesystem::remove_all (folder);
+
+    state.counters["drawing_s"] = drawing;
+    state.counters["png_s"] = png;
+    state.counters["png_over_drawing"] = png / drawing;
+    state.counters["video_s"] = rendered_video;
+    state.counters["ffmpeg_alone_s"] = ffmpeg_alone;
+    state.counters["video_over_ffmpeg"] = rendered_video / ffmpeg_alone;
+}
+BENCHMARK (render_ratios)
+    ->ArgNames ({ "width", "height", "fps" })
+    ->Args ({ 640, 480, 30 })->Args ({ 640, 480, 60 })
+    ->Args ({ 1280, 960, 30 })->Args ({ 1280, 960, 60 })
+    ->Args ({ 1920, 1080, 30 })->Args ({ 1920, 1080, 60 })
+    ->Unit (benchmark::kSecond)->Iterations (1)->UseRealTime();
 } // namespace
 
 int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juce_running;
+    // A dying encoder is seen as a failed write, as in korva-render.
+    std::signal (SIGPIPE, SIG_IGN);
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,48 +2,86 @@
 #include "render_system.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <string>
+#include <cmath>
 
 namespace korva_render
 {
-progress_line::progress_line (int total_frames) : progress_line (total_frames, errors_go_to_a_terminal())
+progress_line::style progress_line::style_for_stderr (bool quiet)
+{
+    if (quiet)
+        return style::none;
+    return errors_go_to_a_terminal() ? style::terminal : style::plain;
+}
+
+progress_line::progress_line (int total_frames, int fps_, style how_, std::FILE* out_, clock now_)
+    : total (std::max (0, total_frames)), known (total_frames > 0), fps (std::max (1, fps_)), how (how_), out (out_), now (std::move (now_)),
+      start (now()), last_draw (start)
 {
 }
 
-progress_line::progress_line (int total_frames, bool shown_)
-    : total (total_frames), shown (shown_), start (std::chrono::steady_clock::now()), last_draw (start)
+std::string progress_line::clock_text (double seconds)
 {
+    const long whole = std::lround (std::max (0.0, seconds));
+    char text[32];
+    if (whole >= 3600)
+        std::snprintf (text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
+    else
+        std::snprintf (text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
+    return text;
+}
+
+std::string progress_line::figures (int done, double seconds) const
+{
+    // The speed: seconds of audio rendered in each second taken.
+    const double speed = seconds > 0.0 ? (double) done / fps / seconds : 0.0;
+    char speed_text[32];
+    std::snprintf (speed_text, sizeof speed_text, "%.2fx real time", speed);
+    if (! known)
+        return std::to_string (done) + " frames  " + clock_text (seconds) + " elapsed  " + speed_text;
+    std::string text = std::to_string (done * 100 / total) + " %  " + std::to_string (done) + "/" + std::to_string (total)
+                     + " frames  " + clock_text (seconds) + " elapsed  ";
+    text += done > 0 && seconds > 0.0 ? clock_text (seconds * (total - done) / done) : std::string ("-:--");
+    return text + " left  " + speed_text;
 }
 
 void progress_line::frame_done (int done)
 {
-    if (! shown)
+    if (how == style::none || done <= 0)
         return;
     // The total comes from the input's header, which a damaged file or
-    // standard input may not keep to.
+    // standard input may not have or keep to.
     total = std::max (total, done);
-    const auto now = std::chrono::steady_clock::now();
-    if (done < total && now - last_draw < std::chrono::milliseconds (100))
-        return;
-    last_draw = now;
+    const auto at = now();
+    const double seconds = std::chrono::duration<double> (at - start).count();
 
-    const double seconds = std::chrono::duration<double> (now - start).count();
-    const double rate = seconds > 0.0 ? done / seconds : 0.0;
-    const int left = rate > 0.0 ? (int) ((total - done) / rate + 0.5) : 0;
-    constexpr int bar_width = 30;
-    const int filled = total > 0 ? bar_width * done / total : bar_width;
+    if (how == style::plain)
+    {
+        // Every 5 %, or with no total every 10 s of audio.
+        const int step = known ? done * 20 / total : done / (10 * fps);
+        if (step <= last_step)
+            return;
+        last_step = step;
+        std::fprintf (out, "korva-render: %s\n", figures (done, seconds).c_str());
+        std::fflush (out);
+        return;
+    }
+
+    if (done < total && drawn && at - last_draw < std::chrono::milliseconds (250))
+        return;
+    last_draw = at;
+    constexpr int bar_width = 24;
+    const int filled = known ? bar_width * done / total : 0;
     const std::string bar = std::string ((size_t) filled, '#') + std::string ((size_t) (bar_width - filled), '-');
-    std::fprintf (stderr, "\r[%s] %d/%d frames  %.1f fps  %d:%02d left ", bar.c_str(), done, total, rate,
-                  left / 60, left % 60);
-    std::fflush (stderr);
+    // The end of the line is cleared: a shorter line leaves nothing behind.
+    std::fprintf (out, "\r[%s] %s\x1b[K", bar.c_str(), figures (done, seconds).c_str());
+    std::fflush (out);
     drawn = true;
 }
 
 void progress_line::finish()
 {
     if (drawn)
-        std::fputc ('\n', stderr);
+        std::fputc ('\n', out);
     drawn = false;
 }
 } // namespace korva_render

@@ -4,6 +4,7 @@
 #include "banner_strip.h"
 #include "dorvane_images.h"
 #include "exit_codes.h"
+#include "frame_writers.h"
 #include "offscreen_context.h"
 #include "picture_setup.h"
 #include "scope_front_end.h"
@@ -74,23 +75,81 @@ private:
     gl_texture texture;
 };
 
-/** The framebuffer a frame is drawn into and read back from. */
-struct output_buffer
+/** The framebuffer a frame is drawn into, and its read-back a frame late:
+    glReadPixels into one of two pixel buffers starts the copy, which is
+    mapped and turned top side up only after the next frame has been drawn,
+    so the drawing does not wait for the copy to land. */
+class frame_reader
 {
+public:
     gl_frame_buffer target;
-    std::vector<std::uint8_t> bottom_up, top_down;
 
-    void read (int width, int height)
+    void create (int w, int h)
     {
-        const auto row = (size_t) width * 4;
-        bottom_up.resize (row * (size_t) height);
-        top_down.resize (bottom_up.size());
-        glBindFramebuffer (GL_FRAMEBUFFER, target.frame_buffer);
-        glPixelStorei (GL_PACK_ALIGNMENT, 1);
-        glReadPixels (0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
-        for (int y = 0; y < height; ++y)
-            std::memcpy (top_down.data() + (size_t) y * row, bottom_up.data() + (size_t) (height - 1 - y) * row, row);
+        width = w;
+        height = h;
+        target.create (w, h);
+        glGenBuffers (2, pixel_buffers);
+        for (auto buffer : pixel_buffers)
+        {
+            glBindBuffer (GL_PIXEL_PACK_BUFFER, buffer);
+            glBufferData (GL_PIXEL_PACK_BUFFER, (GLsizeiptr) bytes(), nullptr, GL_STREAM_READ);
+        }
+        glBindBuffer (GL_PIXEL_PACK_BUFFER, 0);
     }
+
+    size_t bytes() const { return (size_t) width * 4 * (size_t) height; }
+
+    /** Starts reading the frame just drawn into the next pixel buffer. */
+    void start_reading()
+    {
+        next = 1 - next;
+        glBindFramebuffer (GL_FRAMEBUFFER, target.frame_buffer);
+        glBindBuffer (GL_PIXEL_PACK_BUFFER, pixel_buffers[next]);
+        glPixelStorei (GL_PACK_ALIGNMENT, 1);
+        glReadPixels (0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindBuffer (GL_PIXEL_PACK_BUFFER, 0);
+        pending[next] = true;
+    }
+
+    /** Whether a frame started earlier than the last one waits. */
+    bool has_earlier() const { return pending[1 - next]; }
+    /** Whether the last frame started waits. */
+    bool has_last() const { return pending[next]; }
+
+    /** Copies the earlier (or else the last) frame waiting into `into`, top
+        row first; false when the driver would not map it. */
+    bool collect (bool earlier, std::vector<std::uint8_t>& into)
+    {
+        const int which = earlier ? 1 - next : next;
+        pending[which] = false;
+        glBindBuffer (GL_PIXEL_PACK_BUFFER, pixel_buffers[which]);
+        const auto* pixels = static_cast<const std::uint8_t*> (glMapBufferRange (GL_PIXEL_PACK_BUFFER, 0, (GLsizeiptr) bytes(), GL_MAP_READ_BIT));
+        if (pixels != nullptr)
+        {
+            const auto row = (size_t) width * 4;
+            into.resize (bytes());
+            for (int y = 0; y < height; ++y)
+                std::memcpy (into.data() + (size_t) y * row, pixels + (size_t) (height - 1 - y) * row, row);
+            glUnmapBuffer (GL_PIXEL_PACK_BUFFER);
+        }
+        glBindBuffer (GL_PIXEL_PACK_BUFFER, 0);
+        return pixels != nullptr;
+    }
+
+    void release()
+    {
+        target.release();
+        if (pixel_buffers[0] != 0)
+            glDeleteBuffers (2, pixel_buffers);
+        pixel_buffers[0] = pixel_buffers[1] = 0;
+    }
+
+private:
+    int width = 0, height = 0;
+    GLuint pixel_buffers[2] {};
+    bool pending[2] {};
+    int next = 0;
 };
 } // namespace
 
@@ -170,8 +229,8 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     if (options.banner)
         banner.create_gl (collect_errors);
 
-    output_buffer output;
-    output.target.create (options.width, options.height);
+    frame_reader output;
+    output.create (options.width, options.height);
     if (! shader_errors.empty() || ! output.target.valid())
     {
         sink.abandon();
@@ -214,13 +273,55 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     juce::MidiBuffer midi;
     long long fed = 0;
 
+    // Frame n is drawn while frame n - 1 is read back and earlier frames are
+    // written on the writers' threads. Every way out below goes through
+    // `stop_with` or `writers.finish`, so no writer outlives the job.
+    frame_writers writers (sink, output.bytes(), 3);
+    auto stop_with = [&] (int code, std::string message) {
+        writers.cancel();
+        sink.abandon();
+        return fail (code, std::move (message));
+    };
+    auto interrupted = [&] (int frames) {
+        return stop_with (exit_code::interrupted, "interrupted after " + std::to_string (frames) + " frames");
+    };
+    // A write failed: the writers end, the encoder's words are shown unless
+    // the user stopped the render (Ctrl-C may reach the encoder first).
+    auto write_failed = [&] {
+        std::string reason;
+        writers.finish (reason); // false again, with the earliest failure
+        if (stop.load())
+            return interrupted (result.frames);
+        sink.show_messages();
+        sink.abandon();
+        return fail (sink.failure_code, reason);
+    };
+    // Hands the frame read back earlier (or the last one) to the writers.
+    enum class handed { yes, write_failed, not_mapped };
+    auto hand_over = [&] (bool earlier) {
+        auto* frame = writers.take();
+        if (frame == nullptr)
+            return handed::write_failed;
+        if (! output.collect (earlier, *frame))
+        {
+            writers.put_back (frame);
+            return handed::not_mapped;
+        }
+        writers.give (frame, ++result.frames);
+        if (progress)
+            progress (result.frames, expected_frames);
+        return handed::yes;
+    };
+    auto not_handed = [&] (handed why) {
+        if (why == handed::write_failed)
+            return write_failed();
+        return stop_with (exit_code::rendering, "OpenGL could not map frame " + std::to_string (result.frames + 1) + " to read it");
+    };
+
     for (int frame = 0;; ++frame)
     {
         if (stop.load())
-        {
-            sink.abandon();
-            return fail (exit_code::interrupted, "interrupted after " + std::to_string (frame) + " frames");
-        }
+            return interrupted (result.frames);
 
         // A frame shows the audio that ends at its presentation time (frame
         // n at n × den / num seconds, as the video presents it): the audio up
@@ -241,6 +342,11 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
         }
         if (! audio.failure().empty() && ! options.allow_short)
         {
+            // The frames drawn before the damage are written, each whole.
+            if (output.has_last())
+                hand_over (false);
+            std::string ignored;
+            writers.finish (ignored);
             sink.abandon();
             return fail (exit_code::input, "cannot read " + options.input + " past " + seconds_text (audio.seconds_read())
                                                + ": " + audio.failure() + " (--allow-short renders what can be read)");
@@ -259,42 +365,30 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
         picture.draw (layout);
         if (options.banner)
             banner.draw(); // the picture leaves its unit quad bound
-        output.read (options.width, options.height);
+        output.start_reading();
         if (const auto gl_error = glGetError(); gl_error != GL_NO_ERROR)
-        {
-            sink.abandon();
-            return fail (exit_code::rendering, "OpenGL failed drawing frame " + std::to_string (frame + 1) + " (error 0x"
-                                                   + juce::String::toHexString ((int) gl_error).toStdString() + ")");
-        }
-
-        if (! sink.write (output.top_down, error))
-        {
-            sink.abandon();
-            // Ctrl-C reaches the encoder too, which may stop taking frames
-            // before the stop flag is seen here.
-            if (stop.load())
-                return fail (exit_code::interrupted, "interrupted after " + std::to_string (frame) + " frames");
-            sink.show_messages();
-            return fail (sink.failure_code, error);
-        }
-        result.frames = frame + 1;
-        if (progress)
-            progress (frame + 1, std::max (expected_frames, frame + 1));
+            return stop_with (exit_code::rendering, "OpenGL failed drawing frame " + std::to_string (frame + 1) + " (error 0x"
+                                                        + juce::String::toHexString ((int) gl_error).toStdString() + ")");
+        if (output.has_earlier())
+            if (const auto how = hand_over (true); how != handed::yes)
+                return not_handed (how);
     }
+    if (output.has_last())
+        if (const auto how = hand_over (false); how != handed::yes)
+            return not_handed (how);
     if (! audio.failure().empty())
         result.warning = "warning: " + options.input + " could not be read past " + seconds_text (audio.seconds_read())
                        + " (" + audio.failure() + "): rendered " + std::to_string (result.frames) + " frames up to there";
 
     picture.release_gl();
     banner.release_gl();
-    output.target.release();
+    output.release();
     glDeleteVertexArrays (1, &vertex_array);
 
     if (stop.load())
-    {
-        sink.abandon();
-        return fail (exit_code::interrupted, "interrupted after " + std::to_string (result.frames) + " frames");
-    }
+        return interrupted (result.frames);
+    if (! writers.finish (error))
+        return write_failed();
     if (! sink.finish (error))
     {
         sink.show_messages();

@@ -20,7 +20,8 @@ struct job_result
     int frames = 0;
 };
 
-/** After each frame: frames done and frames in all. */
+/** After each frame is handed to the sink: frames done, and frames in all
+    as the input's header gives them (0 when it does not say). */
 using progress_callback = std::function<void (int done, int total)>;
 
 job_result run_render (const render_options& options, frame_sink& sink, const std::atomic<bool>& stop,

@@ -3,6 +3,7 @@
 #include "writable_place.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -48,6 +49,9 @@ video_output::~video_output()
 
 void video_output::show_messages()
 {
+    // ffmpeg has said all it will once it has ended: the pipe closes first,
+    // which ends an ffmpeg still reading it.
+    wait_for_encoder();
     if (messages == nullptr)
         return;
     std::fflush (messages);
@@ -212,8 +216,8 @@ bool video_output::write (const std::vector<std::uint8_t>& rgba, std::string& er
             continue;
         if (n <= 0)
         {
+            // The job shows ffmpeg's messages once it has ended.
             failure_code = exit_code::rendering;
-            wait_for_encoder();
             error = "ffmpeg stopped taking frames (its messages are above)";
             return false;
         }
@@ -250,6 +254,14 @@ bool video_output::finish (std::string& error)
         return false;
     }
     return true;
+}
+
+void video_output::cancel()
+{
+    // A write blocked on the full pipe fails once ffmpeg has gone; it is
+    // collected by abandon(), after the writer has returned.
+    if (encoder.started())
+        ::kill ((pid_t) encoder.process_id(), SIGTERM);
 }
 
 void video_output::abandon()

@@ -5,7 +5,8 @@
 // limited range, for YUV) and encodes them with the chosen codec, tagged with
 // what it converted with, and takes the audio from the input file, into a
 // temporary file beside the output that is renamed when ffmpeg has finished
-// well. Its messages are shown only when it fails.
+// well. Its messages are shown only when it fails. Frames are
+// written on the job's writer thread, in order.
 
 #include "child_process.h"
 #include "frame_sink.h"
@@ -29,6 +30,8 @@ public:
     bool write (const std::vector<std::uint8_t>& rgba, std::string& error) override;
     bool finish (std::string& error) override;
     void abandon() override;
+    /** Ends ffmpeg, so that a write waiting on its pipe fails. */
+    void cancel() override;
     /** Copies what ffmpeg said to stderr. */
     void show_messages() override;
 

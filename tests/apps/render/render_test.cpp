@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 using namespace render_test;
 namespace fs = std::filesystem;
@@ -300,7 +301,10 @@ TEST_F (Renderer, BadInputsSayWhatIsWrongAndLeaveNothing)
     };
     for (const auto& c : cases)
     {
-        const auto run = run_renderer (c.args, c.setup);
+        // Quiet: stderr holds the error line alone, with no progress lines.
+        auto args = c.args;
+        args.insert (args.begin(), "--quiet");
+        const auto run = run_renderer (args, c.setup);
         std::string shown;
         for (const auto& a : c.args)
             shown += a + " ";
@@ -356,7 +360,7 @@ TEST_F (Renderer, NamesThatLookLikeUrlsOrOptionsAreFiles)
         const auto input = wav (c.input, 0.3, playback_test::circle (200.0, 48000));
         const auto output = (out_dir / c.output).string();
         const bool from_stdin = c.output.find (".png") != std::string::npos;
-        std::vector<std::string> args { "--size", "160x120", "-o", output };
+        std::vector<std::string> args { "--quiet", "--size", "160x120", "-o", output };
         if (c.after_double_dash)
             args.push_back ("--");
         args.push_back (from_stdin ? "-" : input);
@@ -454,7 +458,7 @@ TEST_F (Renderer, InterruptedRenderLeavesNoHalfWrittenFile)
     {
         fs::remove_all (out_dir);
         fs::create_directories (out_dir);
-        const auto run = interrupt_renderer ({ input, "--size", "320x240", "-o", c.output }, c.ready);
+        const auto run = interrupt_renderer ({ input, "--quiet", "--size", "320x240", "-o", c.output }, c.ready);
         EXPECT_EQ (run.exit_code, 130) << run.err;
         EXPECT_NE (run.err.find ("interrupted"), std::string::npos) << run.err;
         EXPECT_EQ (std::count (run.err.begin(), run.err.end(), '\n'), 1) << "only korva-render's own line: " << run.err;
@@ -607,4 +611,90 @@ TEST_F (Renderer, GraticuleCentreLinesCrossAtTheTracesZero)
         EXPECT_NEAR (line_middle (true), c.width / 2.0f - 0.5f, 1.0f) << name << ": the vertical centre line";
         EXPECT_NEAR (line_middle (false), display_height / 2.0f - 0.5f, 1.0f) << name << ": the horizontal centre line";
     }
+}
+
+TEST_F (Renderer, ProgressShowsAsPlainLinesWhenPipedInPlaceOnATerminalAndNotWhenQuiet)
+{
+    // 1 s at 30 frames a second. Piped (stderr to a file): a line each 5 %,
+    // each with its figures, the last at 100 %. On a terminal (a
+    // pseudo-terminal): one line redrawn with carriage returns, ended once.
+    // --quiet: nothing at all. The frames are the same either way.
+    const auto input = wav ("tone.wav", 1.0, playback_test::circle (200.0, 48000));
+    // Runs the renderer on a pseudo-terminal and copies what it showed
+    // there to stderr.
+    const std::vector<std::string> on_terminal { "python3", "-c",
+        "import os, pty, sys\n"
+        "pid, fd = pty.fork()\n"
+        "if pid == 0:\n"
+        "    os.execv(sys.argv[1], sys.argv[1:])\n"
+        "shown = b''\n"
+        "while True:\n"
+        "    try:\n"
+        "        got = os.read(fd, 65536)\n"
+        "    except OSError:\n"
+        "        break\n"
+        "    if not got:\n"
+        "        break\n"
+        "    shown += got\n"
+        "sys.stderr.buffer.write(shown)\n"
+        "sys.exit(os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1]))\n" };
+
+    struct case_
+    {
+        const char* name;
+        bool quiet;
+        std::vector<std::string> wrapper;
+    };
+    std::vector<std::string> first_frames;
+    for (const auto& c : { case_ { "piped", false, {} }, case_ { "quiet", true, {} }, case_ { "terminal", false, on_terminal } })
+    {
+        fs::remove_all (out_dir);
+        fs::create_directories (out_dir);
+        std::vector<std::string> args { input, "--size", "160x120", "-o", (out_dir / "f%02d.png").string() };
+        if (c.quiet)
+            args.push_back ("--quiet");
+        run_setup setup;
+        setup.wrapper = c.wrapper;
+        const auto run = run_renderer (args, setup);
+        ASSERT_EQ (run.exit_code, 0) << c.name << ": " << run.err;
+        EXPECT_EQ (files_in (out_dir).size(), 30u) << c.name;
+
+        if (c.quiet)
+        {
+            EXPECT_EQ (run.err, "");
+        }
+        else if (c.wrapper.empty())
+        {
+            std::vector<std::string> lines;
+            std::stringstream in (run.err);
+            for (std::string line; std::getline (in, line);)
+                lines.push_back (line);
+            ASSERT_EQ (lines.size(), 20u) << run.err;
+            int last_percent = 0;
+            for (const auto& line : lines)
+            {
+                ASSERT_EQ (line.rfind ("korva-render: ", 0), 0u) << line;
+                const int percent = std::stoi (line.substr (14));
+                EXPECT_GT (percent, last_percent) << line;
+                EXPECT_NE (line.find (" elapsed  "), std::string::npos) << line;
+                EXPECT_NE (line.find (" left  "), std::string::npos) << line;
+                EXPECT_NE (line.find ("x real time"), std::string::npos) << line;
+                last_percent = percent;
+            }
+            EXPECT_EQ (lines.back().substr (0, 34), "korva-render: 100 %  30/30 frames ");
+        }
+        else
+        {
+            EXPECT_NE (run.err.find ('\r'), std::string::npos) << run.err;
+            EXPECT_NE (run.err.find ("] 100 %  30/30 frames  "), std::string::npos) << run.err;
+            for (const char* figure : { " elapsed  ", " left  ", "x real time" })
+                EXPECT_NE (run.err.find (figure), std::string::npos) << figure << " in " << run.err;
+            EXPECT_EQ (run.err.find ("korva-render: "), std::string::npos) << "no plain lines: " << run.err;
+            EXPECT_EQ (std::count (run.err.begin(), run.err.end(), '\n'), 1) << "the line is ended once: " << run.err;
+        }
+        std::ifstream first (out_dir / "f01.png", std::ios::binary);
+        first_frames.emplace_back (std::istreambuf_iterator<char> (first), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ (first_frames[0], first_frames[1]);
+    EXPECT_EQ (first_frames[0], first_frames[2]);
 }
