@@ -115,7 +115,7 @@ void render_ratios (benchmark::State& state)
     options.input = circle_file();
     options.width = (int) state.range (0);
     options.height = (int) state.range (1);
-    options.fps = (int) state.range (2);
+    options.fps = korva_render::frame_rate { (int) state.range (2), 1 };
     options.sets = { { "xy", "On" } };
     options.overwrite = true;
     std::atomic<bool> stop { false };
@@ -148,7 +148,7 @@ void render_ratios (benchmark::State& state)
         video_options.output = video;
         video_options.kind = korva_render::output_kind::video;
         {
-            korva_render::video_output encoder (video, options.input);
+            korva_render::video_output encoder (video_options);
             rendered_video = seconds_of ([&] { render (encoder, video_options); });
         }
 
@@ -158,9 +158,9 @@ void render_ratios (benchmark::State& state)
         render (kept, options);
         std::filesystem::remove (video);
         ffmpeg_alone = seconds_of ([&] {
-            korva_render::video_output encoder (video, options.input);
+            korva_render::video_output encoder (video_options);
             std::string error;
-            bool ok = encoder.open (options.width, options.height, options.fps, error);
+            bool ok = encoder.open (options.width, options.height, options.fps.rounded(), error);
             for (size_t i = 0; ok && i < kept.frames.size(); ++i)
                 ok = encoder.write (kept.frames[i], error);
             ok = ok && encoder.finish (error);

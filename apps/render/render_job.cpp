@@ -287,7 +287,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     };
     // A write failed: the writers end, the encoder's words are shown unless
     // the user stopped the render (Ctrl-C may reach the encoder first).
-    auto write_failed = [&] {
+    auto stop_after_failed_write = [&] {
         std::string reason;
         writers.finish (reason); // false again, with the earliest failure
         if (stop.load())
@@ -314,7 +314,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     };
     auto not_handed = [&] (handed why) {
         if (why == handed::write_failed)
-            return write_failed();
+            return stop_after_failed_write();
         return stop_with (exit_code::rendering, "OpenGL could not map frame " + std::to_string (result.frames + 1) + " to read it");
     };
 
@@ -388,7 +388,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     if (stop.load())
         return interrupted (result.frames);
     if (! writers.finish (error))
-        return write_failed();
+        return stop_after_failed_write();
     if (! sink.finish (error))
     {
         sink.show_messages();

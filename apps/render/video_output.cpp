@@ -35,8 +35,8 @@ std::string link_target (const std::string& path)
 
 video_output::video_output (const render_options& options)
     : output (link_target (options.output)), audio_input (options.input), temporary (temporary_name_beside (output)),
-      name_given (options.output), rate (options.fps), choices (options.video),
-      named_encoder (options.ffmpeg)
+      named_encoder (options.ffmpeg),
+      name_given (options.output), rate (options.fps), choices (options.video)
 {
 }
 

@@ -152,7 +152,9 @@ TEST (RenderWriters, FramesReachTheSinkWholeInOrderFromAFixedPool)
         for (size_t i = 0; i < sink.numbers.size(); ++i)
             ASSERT_EQ (sink.first_bytes[i], (std::uint8_t) sink.numbers[i]) << "frame " << sink.numbers[i] << " was overwritten before it was written";
         if (parallel == 1)
+        {
             EXPECT_TRUE (std::is_sorted (sink.numbers.begin(), sink.numbers.end()));
+        }
         EXPECT_LE (sink.buffers.size(), (size_t) parallel + 2) << parallel << " writers";
     }
 }

@@ -143,7 +143,7 @@ TEST_F (VideoOptions, EachCombinationIsWhatFfprobeReadsBack)
     for (const auto& c : cases)
     {
         const auto video = (out_dir / c.output).string();
-        std::vector<std::string> args { input, "--size", "96x64", "-o", video };
+        std::vector<std::string> args { input, "--quiet", "--size", "96x64", "-o", video };
         args.insert (args.end(), c.args.begin(), c.args.end());
         const auto run = run_renderer (args);
         ASSERT_EQ (run.exit_code, 0) << c.output << ": " << run.err;
