@@ -24,14 +24,6 @@ bool standalone_window::keyPressed (const juce::KeyPress& key)
     return juce::StandaloneFilterWindow::keyPressed (key);
 }
 
-void standalone_window::closeButtonPressed()
-{
-    // The window goes at once; closing the audio device and saving the
-    // settings follow as the program ends.
-    setVisible (false);
-    juce::StandaloneFilterWindow::closeButtonPressed();
-}
-
 bool standalone_window::isInterestedInFileDrag (const juce::StringArray& names)
 {
     return files != nullptr && names.size() > 0;

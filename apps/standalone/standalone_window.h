@@ -18,7 +18,6 @@ public:
     standalone_playback* playback() const { return files.get(); }
 
     bool keyPressed (const juce::KeyPress& key) override;
-    void closeButtonPressed() override;
     bool isInterestedInFileDrag (const juce::StringArray& names) override;
     void filesDropped (const juce::StringArray& names, int x, int y) override;
 
