@@ -7,8 +7,10 @@
 #include "korva_icon_data.h"
 #include "korva_identity.h"
 #include "standalone_input_notice.h"
+#include "standalone_placement.h"
 #include "standalone_settings_folder.h"
 #include "standalone_window.h"
+#include "window_relations.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -60,7 +62,16 @@ public:
         // JUCE's holder mutes the input to avoid feedback; the processor already
         // silences its output, and a muted input would leave the display blind.
         window->getPluginHolder()->getMuteInputValue().setValue (false);
+
+        // Every instance starts at the place kept in the shared settings
+        // file: one started while another runs opens beside that one, not
+        // exactly over it.
+        const auto wanted = window->getBounds();
+        const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (wanted);
+        window->setTopLeftPosition (
+            beside_other_windows (wanted, other_main_windows(), display != nullptr ? display->userArea : wanted));
         window->setVisible (true);
+        mark_main_window (*window);
 
         input_notice = std::make_unique<standalone_input_notice> (
             window->getDeviceManager(), [this] { return window->getAudioProcessor(); });

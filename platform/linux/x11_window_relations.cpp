@@ -13,6 +13,10 @@
 
 #include <X11/Xatom.h>
 
+#include <optional>
+
+#include <unistd.h>
+
 namespace korva
 {
 namespace
@@ -103,5 +107,108 @@ void keep_with_owner (juce::Component& window, const juce::Component& owner)
     x->xChangeProperty (display, window_id, XA_WM_TRANSIENT_FOR, XA_WINDOW, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*> (&top_level), 1);
     x->xFlush (display);
+}
+} // namespace korva
+
+namespace korva
+{
+namespace
+{
+// A property of the window, which other processes can read as well.
+constexpr const char* main_window_mark = "_KORVA_MAIN_WINDOW";
+
+/** Where `window` is on the screen, in physical pixels, if it is viewable. */
+std::optional<juce::Rectangle<int>> viewable_area (::Display* display, ::Window window)
+{
+    auto* x = juce::X11Symbols::getInstance();
+    XWindowAttributes attributes {};
+    if (! x->xGetWindowAttributes (display, window, &attributes) || attributes.map_state != IsViewable)
+        return std::nullopt;
+    int left = 0, top = 0;
+    ::Window child = 0;
+    if (! x->xTranslateCoordinates (display, window, x->xDefaultRootWindow (display), 0, 0, &left, &top, &child))
+        return std::nullopt;
+    return juce::Rectangle<int> (left, top, attributes.width, attributes.height);
+}
+
+/** The marked windows among `window` and its descendants down to `depth`
+    levels: a window manager puts each client window inside a frame or two
+    of its own. */
+void find_marked (::Display* display, ::Window window, ::Atom mark, int depth, std::vector<::Window>& found)
+{
+    if (has_property (display, window, mark))
+    {
+        found.push_back (window);
+        return;
+    }
+    if (depth == 0)
+        return;
+    auto* x = juce::X11Symbols::getInstance();
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (! x->xQueryTree (display, window, &root, &parent, &children, &count))
+        return;
+    for (unsigned i = 0; i < count; ++i)
+        find_marked (display, children[i], mark, depth - 1, found);
+    if (children != nullptr)
+        x->xFree (children);
+}
+} // namespace
+
+void mark_main_window (juce::Component& window)
+{
+    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+    const auto id = native_window (window);
+    if (display == nullptr || id == 0)
+        return;
+
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    auto* x = juce::X11Symbols::getInstance();
+    const auto mark = x->xInternAtom (display, main_window_mark, False);
+    const long pid = (long) getpid();
+    x->xChangeProperty (display, id, mark, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*> (&pid), 1);
+    x->xFlush (display);
+}
+
+std::vector<juce::Rectangle<int>> other_main_windows()
+{
+    std::vector<juce::Rectangle<int>> areas;
+    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+    if (display == nullptr)
+        return areas;
+
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    auto* x = juce::X11Symbols::getInstance();
+    const auto mark = x->xInternAtom (display, main_window_mark, True);
+    if (mark == None)
+        return areas; // no program marked a window on this display yet
+
+    std::vector<::Window> marked;
+    find_marked (display, x->xDefaultRootWindow (display), mark, 3, marked);
+    for (const auto window : marked)
+    {
+        // The mark holds the process that set it: this process's own window
+        // is not another one.
+        ::Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        long pid = 0;
+        if (x->xGetWindowProperty (display, window, mark, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                                   &data)
+                == Success
+            && data != nullptr)
+        {
+            if (items == 1 && format == 32)
+                pid = *reinterpret_cast<long*> (data);
+            x->xFree (data);
+        }
+        if (pid == (long) getpid())
+            continue;
+        if (const auto area = viewable_area (display, window))
+            areas.push_back (juce::Desktop::getInstance().getDisplays().physicalToLogical (*area));
+    }
+    return areas;
 }
 } // namespace korva

@@ -5,7 +5,9 @@ from the files themselves with pefile:
 program: Korva.exe, a 64-bit GUI program with its version block, two icon
 groups made from the generator's images (ICON_FOLDER, assets/icons) and its
 manifest. plugin: Korva.clap, a 64-bit DLL exporting clap_entry alone, with
-the manifest. Both import only Windows' own libraries and opengl32."""
+its version block and the manifest, no icon. Both import only Windows' own
+libraries and opengl32, and carry the same version block but for the file
+type, so that Explorer shows the maker and version of either."""
 
 import os
 import struct
@@ -110,22 +112,6 @@ class BothFiles(unittest.TestCase):
                                             % (ASM_V1, ASM_V1, ASM_V1))]
         self.assertEqual(identities, [("Microsoft.Windows.Common-Controls", "6.0.0.0", "win32")])
 
-
-@unittest.skipUnless(KIND == "plugin", "the plug-in's exports")
-class PluginFile(unittest.TestCase):
-    def test_exports_clap_entry_alone(self):
-        self.assertTrue(hasattr(pe, "DIRECTORY_ENTRY_EXPORT"), "no export table")
-        names = [symbol.name.decode() if symbol.name else "#%d" % symbol.ordinal
-                 for symbol in pe.DIRECTORY_ENTRY_EXPORT.symbols]
-        self.assertEqual(names, ["clap_entry"])
-
-    def test_has_no_icon_or_version_block(self):
-        self.assertEqual(resources(RT_GROUP_ICON), [])
-        self.assertEqual(resources(RT_VERSION), [])
-
-
-@unittest.skipUnless(KIND == "program", "the program's version block and icon")
-class ProgramFile(unittest.TestCase):
     def test_version_block_strings(self):
         self.assertEqual(len(resources(RT_VERSION)), 1, "one version block")
         tables = {}
@@ -150,7 +136,7 @@ class ProgramFile(unittest.TestCase):
                            fixed.ProductVersionLS >> 16, fixed.ProductVersionLS & 0xFFFF)
         self.assertEqual(file_version, (1, 0, 0, 0))
         self.assertEqual(product_version, (0, 0, 0, 0))
-        self.assertEqual(fixed.FileType, 1, "VFT_APP")
+        self.assertEqual(fixed.FileType, 1 if KIND == "program" else 2, "VFT_APP for the program, VFT_DLL for the plug-in")
         translations = []
         for info in pe.FileInfo[0]:
             if info.Key == b"VarFileInfo":
@@ -158,6 +144,22 @@ class ProgramFile(unittest.TestCase):
                     translations += [v for v in var.entry.values()]
         self.assertEqual(translations, ["0x0409 0x04e4"])
 
+
+@unittest.skipUnless(KIND == "plugin", "the plug-in's exports")
+class PluginFile(unittest.TestCase):
+    def test_exports_clap_entry_alone(self):
+        self.assertTrue(hasattr(pe, "DIRECTORY_ENTRY_EXPORT"), "no export table")
+        names = [symbol.name.decode() if symbol.name else "#%d" % symbol.ordinal
+                 for symbol in pe.DIRECTORY_ENTRY_EXPORT.symbols]
+        self.assertEqual(names, ["clap_entry"])
+
+    def test_has_no_icon(self):
+        self.assertEqual(resources(RT_GROUP_ICON), [])
+        self.assertEqual(resources(RT_ICON), [])
+
+
+@unittest.skipUnless(KIND == "program", "the program's icon")
+class ProgramFile(unittest.TestCase):
     def icon_groups(self):
         """Per group: (width, height, colour bits, image bytes) of each entry."""
         icons = {name: data for name, _, data in resources(RT_ICON)}

@@ -1,12 +1,15 @@
 // Korva's editor inside a Win32 window of the test host: offered for
 // CLAP_WINDOW_API_WIN32 only, embedded as a child of the host's window,
-// sized by the host's scale, resized by the host, and drawing.
+// sized by the host's scale, resized by the host, and drawing. Its settings
+// window belongs to the host's window; an editor that cannot be seen stops
+// drawing and takes the settings window away until it is seen again.
 //
 // The picture itself is OpenGL, which wine draws outside the Win32 window's
 // own pixels; the test that shows the editor prints where it is and waits
 // while the runner (tests/windows/wine-clap-host) reads the picture back from
 // the display and says it is done by creating the file KORVA_PICTURE_DONE.
 
+#include "import_watch_win32.h"
 #include "korva_clap_fixture.h"
 
 #include <clap/ext/gui.h>
@@ -16,6 +19,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <functional>
+#include <ostream>
 
 namespace
 {
@@ -153,4 +161,137 @@ TEST_F (KorvaClapWin32Gui, EmbedsInTheHostsWindowResizesAndDraws)
     EXPECT_TRUE (pump_until (host, [&] { return parent.child() == nullptr; })) << "the editor's window is gone with the editor";
     EXPECT_EQ (host.wrong_thread_calls.load(), 0);
 }
+
+/** The editor open in the host's window with its settings window, opened by
+    a click on the scope; what Korva.clap draws and how often its windows
+    look at themselves are counted (import_watch). */
+class KorvaClapWin32Settings : public KorvaClapWin32Gui
+{
+protected:
+    void SetUp() override
+    {
+        KorvaClapWin32Gui::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE (import_watch::watch (L"Korva.clap")) << "Korva.clap imports SwapBuffers and IsWindowVisible";
+        ASSERT_TRUE (gui->create (get(), CLAP_WINDOW_API_WIN32, false));
+        ASSERT_TRUE (gui->set_scale (get(), 1.0));
+        std::tie (width, height) = size();
+        parent = std::make_unique<host_window> ((int) width, (int) height);
+        clap_window window { CLAP_WINDOW_API_WIN32, {} };
+        window.win32 = parent->get();
+        ASSERT_TRUE (gui->set_parent (get(), &window));
+        ASSERT_TRUE (gui->show (get()));
+        ASSERT_TRUE (pump_until (host, [&] { return editor_frames() > 0; })) << "the editor draws no frame";
+        editor = parent->child();
+        ASSERT_NE (editor, nullptr);
+
+        // A left click on the scope, as the window system delivers it.
+        const auto at = MAKELPARAM (width / 2, height / 3);
+        PostMessageW (editor, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW (editor, WM_LBUTTONUP, 0, at);
+        ASSERT_TRUE (pump_until (host, [&] {
+            settings = FindWindowW (nullptr, L"Korva Settings");
+            return settings != nullptr && IsWindowVisible (settings) && settings_frames() > 0;
+        })) << "a click on the scope opens \"Korva Settings\", drawing";
+    }
+
+    void TearDown() override
+    {
+        if (gui != nullptr && parent != nullptr)
+            gui->destroy (get());
+        parent.reset();
+        KorvaClapWin32Gui::TearDown();
+    }
+
+    int editor_frames() const { return import_watch::frames_in (parent->get()); }
+    int settings_frames() const { return import_watch::frames_in (settings); }
+    /** The editor's ticks: it looks at its own window once in each. */
+    int editor_ticks() const { return import_watch::visibility_checks_of (editor); }
+
+    uint32_t width = 0, height = 0;
+    std::unique_ptr<host_window> parent;
+    HWND editor = nullptr, settings = nullptr;
+};
+
+TEST_F (KorvaClapWin32Settings, TheSettingsWindowBelongsToTheHostsWindow)
+{
+    // Owned by the host's top-level window: above it, minimised with it, and
+    // without a taskbar button of its own (no WS_EX_APPWINDOW on an owned
+    // window).
+    EXPECT_EQ (GetWindow (settings, GW_OWNER), parent->get());
+    EXPECT_EQ (GetWindowLongPtrW (settings, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0) << "a taskbar button of its own";
+    EXPECT_EQ (GetWindowLongPtrW (settings, GWL_STYLE) & WS_CHILD, 0) << "a window of its own, not inside the host's";
+    EXPECT_TRUE (IsWindowVisible (settings));
+    EXPECT_GT (settings_frames(), 0);
+
+    // Closed and opened again, it belongs to the host's window again.
+    PostMessageW (settings, WM_CLOSE, 0, 0);
+    ASSERT_TRUE (pump_until (host, [&] { return ! IsWindow (settings); })) << "the settings window did not close";
+    const auto at = MAKELPARAM (width / 2, height / 3);
+    PostMessageW (editor, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW (editor, WM_LBUTTONUP, 0, at);
+    HWND again = nullptr;
+    ASSERT_TRUE (pump_until (host, [&] { return (again = FindWindowW (nullptr, L"Korva Settings")) != nullptr; }));
+    EXPECT_EQ (GetWindow (again, GW_OWNER), parent->get());
+    EXPECT_EQ (GetWindowLongPtrW (again, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+}
+
+/** A way for the host to take the editor out of sight, and to bring it
+    back. (The editor's own window hidden is left out: the editor then
+    stops its visibility checks, which are what counts its ticks here.) */
+struct unseen_case
+{
+    const char* name;
+    std::function<void (HWND host_window, HWND editor)> hide, show;
+};
+
+std::ostream& operator<< (std::ostream& out, const unseen_case& c) { return out << c.name; }
+
+class EachWayTheEditorIsNotSeen : public KorvaClapWin32Settings, public testing::WithParamInterface<unseen_case>
+{
+};
+
+TEST_P (EachWayTheEditorIsNotSeen, StopsFramesAndHidesTheSettingsWindowUntilSeenAgain)
+{
+    const auto& way = GetParam();
+    RECT settings_place {};
+    GetWindowRect (settings, &settings_place);
+
+    way.hide (parent->get(), editor);
+    ASSERT_TRUE (pump_until (host, [&] { return ! IsWindowVisible (settings); })) << "the settings window stayed";
+    ASSERT_TRUE (IsWindow (settings)) << "hidden, not closed";
+
+    // A frame asked for just before the change may still come; after that,
+    // ticks pass without one.
+    const int ticks = editor_ticks();
+    ASSERT_TRUE (pump_until (host, [&] { return editor_ticks() >= ticks + 2; })) << "the editor stopped ticking";
+    const int frames = editor_frames(), settings_frames_hidden = settings_frames();
+    const int later = editor_ticks();
+    ASSERT_TRUE (pump_until (host, [&] { return editor_ticks() >= later + 10; })) << "the editor stopped ticking";
+    EXPECT_EQ (editor_frames(), frames) << "frames drawn while not seen";
+    EXPECT_EQ (settings_frames(), settings_frames_hidden) << "the hidden settings window drew";
+
+    way.show (parent->get(), editor);
+    EXPECT_TRUE (pump_until (host, [&] { return editor_frames() > frames; })) << "no frame once seen again";
+    ASSERT_TRUE (pump_until (host, [&] { return IsWindowVisible (settings) != FALSE; }))
+        << "the settings window did not come back";
+    EXPECT_TRUE (pump_until (host, [&] { return settings_frames() > settings_frames_hidden; }))
+        << "the settings window does not draw again";
+    RECT place {};
+    GetWindowRect (settings, &place);
+    EXPECT_TRUE (EqualRect (&place, &settings_place)) << "not where it was";
+    EXPECT_EQ (GetWindow (settings, GW_OWNER), parent->get());
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Ways, EachWayTheEditorIsNotSeen,
+    testing::Values (
+        unseen_case { "HostWindowHidden",
+                      [] (HWND h, HWND) { ShowWindow (h, SW_HIDE); },
+                      [] (HWND h, HWND) { ShowWindow (h, SW_SHOW); } },
+        unseen_case { "HostWindowMinimised",
+                      [] (HWND h, HWND) { ShowWindow (h, SW_MINIMIZE); },
+                      [] (HWND h, HWND) { ShowWindow (h, SW_RESTORE); } }),
+    [] (const testing::TestParamInfo<unseen_case>& row) { return std::string (row.param.name); });
 } // namespace
