@@ -10,7 +10,7 @@ namespace korva_render
 const char* const usage =
     "usage: korva-render INPUT -o OUTPUT [--size WxH] [--fps N] [--set ID=TEXT]...\n"
     "                    [--program TEXT] [--state FILE] [--banner] [--flip-y]\n"
-    "                    [--overwrite] [--allow-short]\n"
+    "                    [--overwrite] [--allow-short] [--every-sample]\n"
     "       korva-render -o OUTPUT [options] -- INPUT   (an INPUT whose name starts with -)\n"
     "  INPUT   an audio file of 1 to 8 channels; - reads standard input (PNG frames only)\n"
     "  OUTPUT  frames/f%05d.png for numbered PNG frames, or a .mp4 or .mkv video\n"
@@ -24,6 +24,9 @@ const char* const usage =
     "  --overwrite    replace an output that exists (otherwise it is refused)\n"
     "  --allow-short  render a damaged input up to where it cannot be read, with a\n"
     "                 warning, instead of failing\n"
+    "  --every-sample each frame draws all the audio since the last frame (XY: one\n"
+    "                 path; time: every sweep, drawn over each other) rather than the\n"
+    "                 editor's window of the newest audio; for oscilloscope music\n"
     "  --         ends the options: a name after it is the input, even if it starts with -\n";
 
 const char* const exit_codes_text =
@@ -164,6 +167,8 @@ std::optional<render_options> read_options (const std::vector<std::string>& args
             options.overwrite = true;
         else if (arg == "--allow-short")
             options.allow_short = true;
+        else if (arg == "--every-sample")
+            options.every_sample = true;
         else if (arg == "--")
             options_ended = true;
         else
