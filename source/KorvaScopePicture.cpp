@@ -106,7 +106,22 @@ juce::Colour KorvaScopePicture::trace_colour_for (float hue, float saturation)
 void KorvaScopePicture::tick (capture_store& store, int sample_rate, const settings& now)
 {
     current = now;
-    trace.update (store, sample_rate, now.trace(), scale_smoother);
+    if (every_sample)
+    {
+        trace.collect (store);
+        trace.build_collected (sample_rate, now.trace(), scale_smoother);
+    }
+    else
+        trace.update (store, sample_rate, now.trace(), scale_smoother);
+}
+
+juce::Point<float> KorvaScopePicture::face_share (float ratio)
+{
+    // ratio is the display's width × 0.75 / height: above 1 a wide display
+    // (the face as high as the display), below 1 a tall one (as wide).
+    if (! (ratio > 0.0f))
+        return { 1.0f, 1.0f };
+    return { std::min (1.0f, 1.0f / ratio), std::min (1.0f, ratio) };
 }
 
 void KorvaScopePicture::create_gl (const shader_error_handler& on_error)
@@ -160,7 +175,10 @@ void KorvaScopePicture::draw (const frame_layout& layout)
     pass_settings trace_pass;
     trace_pass.fade_opacity = trace_fade;
     trace_pass.additive = true;
-    trace_pass.scaling = (float) ((double) layout.display_width_px * 0.01 * (double) 0.15f);
+    // The strips' width follows the face's, which is the display's at 4:3.
+    const auto face = face_share (layout.ratio);
+    trace_pass.scaling = (float) ((double) (layout.display_width_px * face.x) * 0.01 * (double) 0.15f);
+    trace_pass.face = face;
     trace_pass.line_opacity = trace_opacity;
     draw_persistent_pass (render_frame_buffer, trace_pass, trace.render_vertices, layout);
 
@@ -173,6 +191,7 @@ void KorvaScopePicture::draw (const frame_layout& layout)
     glow_pass.line_opacity = glow_opacity;
     glow_pass.buffer_scale_x = 40.0f / layout.display_width_px;
     glow_pass.buffer_scale_y = 30.0f / layout.display_height_px;
+    glow_pass.face = face;
     draw_persistent_pass (downscale_frame_buffer, glow_pass, trace.downscale_vertices, layout);
 
     draw_composite (layout);
@@ -180,9 +199,9 @@ void KorvaScopePicture::draw (const frame_layout& layout)
 
 void KorvaScopePicture::draw_strips (const std::vector<float>& vertices)
 {
-    const int points = trace.point_count;
     for (int s = 0; s < trace.strip_count; ++s)
     {
+        const int points = trace.points_in (s);
         glBufferData (GL_ARRAY_BUFFER, (GLsizeiptr) (points * 6 * (int) sizeof (float)),
                       vertices.data() + s * trace_geometry::floats_per_strip, GL_DYNAMIC_DRAW);
         glDrawArrays (GL_TRIANGLE_STRIP, 0, 2 * points);
@@ -210,6 +229,7 @@ void KorvaScopePicture::draw_persistent_pass (const gl_frame_buffer& target, con
     line_program.set ("scaling", pass.scaling);
     line_program.set ("opacity", pass.line_opacity);
     line_program.set ("bufferscale", pass.buffer_scale_x, pass.buffer_scale_y);
+    line_program.set ("facescale", pass.face.x, pass.face.y);
     auto coords = enable_attribute (line_program, "coords", 3);
     draw_strips (vertices);
     disable_attribute (coords);

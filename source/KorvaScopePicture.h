@@ -51,8 +51,20 @@ public:
     /** Makes the grain's movement the same from run to run. */
     void seed_grain (juce::int64 seed) { noise_random.setSeed (seed); }
 
-    /** One tick: takes the newest slots of the store into the strips. */
+    /** One tick: takes the newest slots of the store into the strips (the
+        editor's window), or with every_sample all the slots collected since
+        the last tick. */
     void tick (capture_store& store, int sample_rate, const settings& now);
+
+    /** Each tick draws every slot written since the last one, not only the
+        newest window; the store's slots are then collected (trace.collect)
+        often enough that it does not wrap between two calls. */
+    bool every_sample = false;
+
+    /** The share of the display's width and height that the graticule and
+        a full-scale trace take: the 4:3 face that fits inside the display,
+        so that circles stay round and divisions square at any shape. */
+    static juce::Point<float> face_share (float ratio);
 
     /** The trace colour for a hue and saturation. */
     static juce::Colour trace_colour_for (float hue, float saturation);
@@ -74,6 +86,7 @@ private:
         bool additive = false; // strips added (trace) or blended (glow)
         float scaling = 1.0f, line_opacity = 1.0f;
         float buffer_scale_x = 1.0f, buffer_scale_y = 1.0f;
+        juce::Point<float> face { 1.0f, 1.0f }; // face_share of the display
     };
     void draw_persistent_pass (const gl_frame_buffer& target, const pass_settings& pass,
                                const std::vector<float>& vertices, const frame_layout& layout);

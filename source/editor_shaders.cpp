@@ -22,10 +22,11 @@ const char* const line_vertex = R"glsl(#version 150 core
 in vec3 coords;
 uniform float banner;
 uniform vec2 bufferscale;
+uniform vec2 facescale;
 out float luminocity;
 out float linex;
 void main() {
-	vec2 pos = (coords.xy*.5+.5)*bufferscale*2-1;
+	vec2 pos = (coords.xy*facescale*.5+.5)*bufferscale*2-1;
 	gl_Position = vec4(vec2(pos.x,pos.y*(1-banner)-banner),0,1);
 	luminocity = abs(coords.z);
 	linex = coords.z>0?1:-1;
@@ -50,7 +51,7 @@ out vec2 griduv;
 void main() {
 	gl_Position = vec4(vec2(coords.x,coords.y*(1-banner)+banner)*2-1,0,1);
 	uv = coords;
-	griduv = vec2(coords.x*ratio+(1-ratio)*.5,coords.y);
+	griduv = (coords-.5)*max(vec2(ratio,1/ratio),1)+.5;
 })glsl";
 
 juce::String composite_fragment()

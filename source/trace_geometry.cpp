@@ -42,6 +42,7 @@ bool trace_geometry::update (capture_store& store, int sample_rate, const settin
 {
     if (! store.take_fresh())
         return false;
+    strip_points.clear();
 
     capture_store::reader_scope view (store);
     const int channels = view.usable() ? view.channels : 0;
@@ -182,29 +183,14 @@ int trace_geometry::align (const capture_store::reader_scope& view, float spc, i
     return best >= 0 ? wrap (best_position, length) : wp;
 }
 
-void trace_geometry::build_strip (int strip, bool xy, float gain)
+namespace
 {
-    const int n_points = point_count;
-    const float dx = 2.0f / (float) (n_points - 1);
-    float* thin = render_vertices.data() + strip * floats_per_strip;
-    float* wide = downscale_vertices.data() + strip * floats_per_strip;
-
-    auto position = [&] (int n, float& x, float& y) {
-        const int k = history_length - n_points + n;
-        if (xy)
-        {
-            const float left = history[(size_t) k];
-            const float right = history[(size_t) ((history_channels > 1 ? history_length : 0) + k)];
-            x = 0.75f * gain * left;
-            y = -gain * right;
-        }
-        else
-        {
-            x = n == 0 ? -1.0f : (float) n * dx - 1.0f;
-            y = gain * history[(size_t) (strip * history_length + k)];
-        }
-    };
-
+/** Fills a thin and a wide strip of n points: position (n, x, y) places
+    point n, marked (n) tells an RMS slot (drawn as a bar from its mirror
+    image up to it), weight (n) is its luminance. */
+template <typename position_fn, typename mark_fn, typename weight_fn>
+void fill_strip (float* thin, float* wide, int n_points, position_fn&& position, mark_fn&& marked, weight_fn&& weight)
+{
     float x_prev = 0, y_prev = 0, x = 0, y = 0, x_next = 0, y_next = 0;
     position (0, x, y);
     x_prev = x;
@@ -227,11 +213,10 @@ void trace_geometry::build_strip (int strip, bool xy, float gain)
         const float m = (g + l) / 2.0f;
         const float cm = std::cos (m), sm = std::sin (m);
 
-        const float w = xy ? 1.0f - (float) std::pow (1.0 - (double) n / n_points, 4.0) : 1.0f;
-        const int k = history_length - n_points + n;
+        const float w = weight (n);
 
         float a[3], b[3], z_wide;
-        if (rms_flags[(size_t) k])
+        if (marked (n))
         {
             const float q = y / 0.0075f + w;
             a[0] = x; a[1] = y + 0.0075f; a[2] = q;
@@ -255,4 +240,197 @@ void trace_geometry::build_strip (int strip, bool xy, float gain)
         x_prev = x; y_prev = y;
         x = x_next; y = y_next;
     }
+}
+} // namespace
+
+void trace_geometry::build_strip (int strip, bool xy, float gain)
+{
+    const int n_points = point_count;
+    const float dx = 2.0f / (float) (n_points - 1);
+    auto position = [&] (int n, float& x, float& y) {
+        const int k = history_length - n_points + n;
+        if (xy)
+        {
+            const float left = history[(size_t) k];
+            const float right = history[(size_t) ((history_channels > 1 ? history_length : 0) + k)];
+            x = 0.75f * gain * left;
+            y = -gain * right;
+        }
+        else
+        {
+            x = n == 0 ? -1.0f : (float) n * dx - 1.0f;
+            y = gain * history[(size_t) (strip * history_length + k)];
+        }
+    };
+    auto marked = [&] (int n) { return rms_flags[(size_t) (history_length - n_points + n)]; };
+    // An XY path fades in over its oldest part.
+    auto weight = [&] (int n) { return xy ? 1.0f - (float) std::pow (1.0 - (double) n / n_points, 4.0) : 1.0f; };
+    fill_strip (render_vertices.data() + strip * floats_per_strip, downscale_vertices.data() + strip * floats_per_strip,
+                n_points, position, marked, weight);
+}
+
+int trace_geometry::add_strip (int points)
+{
+    const int s = strip_count++;
+    const auto needed = (size_t) strip_count * floats_per_strip;
+    if (render_vertices.size() < needed)
+    {
+        render_vertices.resize (needed);
+        downscale_vertices.resize (needed);
+    }
+    strip_points.push_back (points);
+    return s;
+}
+
+void trace_geometry::collect (capture_store& store)
+{
+    capture_store::reader_scope view (store);
+    if (! view.usable() || view.channels < 1)
+        return;
+
+    if (view.channels != collect_channels || view.length != collect_length)
+    {
+        // A store laid out anew: what was collected belongs to another lay-out.
+        collected.clear();
+        collected_marks.clear();
+        have_last_drawn = false;
+        sweep_at = -1;
+        sweep_wait = 0;
+        trigger_previous = unarmed;
+        collect_channels = view.channels;
+        collect_length = view.length;
+        collect_position = 0;
+    }
+
+    const int end = view.write_position;
+    const int count = wrap ((long long) end - collect_position, view.length);
+    const auto kept = collected.size();
+    for (int i = 0; i < count; ++i)
+    {
+        const int slot = (collect_position + i) % view.length;
+        for (int c = 0; c < view.channels; ++c)
+            collected.push_back (view.sample (c, slot));
+        collected_marks.push_back (view.rms_mark (slot) ? 1 : 0);
+    }
+    if (! view.still_consistent())
+    {
+        collected.resize (kept);
+        collected_marks.resize (kept / (size_t) view.channels);
+        collect_length = 0; // start again at the next call
+        return;
+    }
+    collect_position = end;
+}
+
+void trace_geometry::build_collected (int sample_rate, const settings& knobs, damped_value& scale_smoother)
+{
+    strip_count = 0;
+    strip_points.clear();
+    const int channels = collect_channels;
+    if (channels < 1)
+        return;
+    history_channels = channels;
+
+    const double d = 40.0 * scale_smoother.step_towards (knobs.scale);
+    const float gain = d > -100.0 ? (float) std::pow (10.0, 0.05 * d) : 0.0f;
+    const bool xy = knobs.xy >= 0.5f;
+    const int count = (int) collected_marks.size();
+
+    // Slot i of the collected ones; -1 is the last one drawn before them.
+    auto value = [&] (int i, int c) {
+        return i < 0 ? last_drawn[(size_t) c] : collected[(size_t) (i * channels + c)];
+    };
+    auto marked = [&] (int i) { return i < 0 ? last_drawn_mark : collected_marks[(size_t) i] != 0; };
+    auto always_lit = [] (int) { return 1.0f; };
+
+    if (xy)
+    {
+        // One path through every slot, cut into strips that share their
+        // joining point.
+        const int right = channels > 1 ? 1 : 0;
+        int first = have_last_drawn ? -1 : 0;
+        while (count - first >= 2)
+        {
+            const int points = std::min (history_length, count - first);
+            const int s = add_strip (points);
+            fill_strip (render_vertices.data() + s * floats_per_strip, downscale_vertices.data() + s * floats_per_strip, points,
+                        [&] (int n, float& x, float& y) {
+                            x = 0.75f * gain * value (first + n, 0);
+                            y = -gain * value (first + n, right);
+                        },
+                        [&] (int n) { return marked (first + n); }, always_lit);
+            first += points - 1;
+        }
+    }
+    else
+    {
+        const float spc = samples_per_slot (knobs, sample_rate);
+        const int sweep = std::max (2, points_for (spc));
+        const float dx = 2.0f / (float) (sweep - 1);
+        const bool triggered = knobs.sync > 0.5f;
+        // Without a trigger for a twentieth of a second (and at least a
+        // sweep) the sweep runs anyway, so a level or a slow wave still shows.
+        const int slots_per_second = sample_rate / std::max (1, (int) std::floor (spc));
+        const int patience = std::max (sweep, slots_per_second / 20);
+
+        // A run of slots [from, to] of one sweep, the first at place `at`;
+        // a run that goes on from the last frame starts at the slot before.
+        auto draw_run = [&] (int from, int to, int at) {
+            const bool joined = at > 0 && have_last_drawn;
+            const int first = joined ? from - 1 : from;
+            const int first_at = joined ? at - 1 : at;
+            const int points = to - first + 1;
+            if (points < 2)
+                return;
+            for (int c = 0; c < channels; ++c)
+            {
+                const int s = add_strip (points);
+                fill_strip (render_vertices.data() + s * floats_per_strip, downscale_vertices.data() + s * floats_per_strip, points,
+                            [&] (int n, float& x, float& y) {
+                                const int k = first_at + n;
+                                x = k == 0 ? -1.0f : (float) k * dx - 1.0f;
+                                y = gain * value (first + n, c);
+                            },
+                            [&] (int n) { return marked (first + n); }, always_lit);
+            }
+        };
+
+        int run_from = 0, run_at = sweep_at;
+        for (int i = 0; i < count; ++i)
+        {
+            const float level = value (i, 0);
+            if (sweep_at < 0)
+            {
+                const bool rises = trigger_previous <= 0.0f && level > 0.0f;
+                if (triggered && ! rises && sweep_wait < patience)
+                {
+                    ++sweep_wait;
+                    trigger_previous = level;
+                    continue;
+                }
+                sweep_at = 0;
+                sweep_wait = 0;
+                run_from = i;
+                run_at = 0;
+            }
+            trigger_previous = level;
+            if (++sweep_at == sweep)
+            {
+                draw_run (run_from, i, run_at);
+                sweep_at = -1;
+            }
+        }
+        if (sweep_at > 0)
+            draw_run (run_from, count - 1, run_at);
+    }
+
+    if (count > 0)
+    {
+        last_drawn.assign (collected.end() - channels, collected.end());
+        last_drawn_mark = collected_marks.back() != 0;
+        have_last_drawn = true;
+    }
+    collected.clear();
+    collected_marks.clear();
+    point_count = strip_count > 0 ? strip_points.back() : 0;
 }

@@ -257,6 +257,173 @@ TEST_F (TraceGeometry, StoreWithoutChannelsRemovesTheStrips)
     EXPECT_EQ (trace.history_channels, 0);
 }
 
+/** The centre line of a collected strip: the middle of each point's A and B. */
+std::vector<std::pair<float, float>> centre_line (const trace_geometry& trace, int strip)
+{
+    std::vector<std::pair<float, float>> line;
+    const float* v = trace.render_vertices.data() + strip * trace_geometry::floats_per_strip;
+    for (int n = 0; n < trace.points_in (strip); ++n)
+        line.emplace_back ((v[6 * n] + v[6 * n + 3]) * 0.5f, (v[6 * n + 1] + v[6 * n + 4]) * 0.5f);
+    return line;
+}
+
+TEST_F (TraceGeometry, EverySlotXyPathGoesThroughEverySlotOnceAcrossFrames)
+{
+    // Slot n holds (n, -n) / 10000: the path's points give back the slots
+    // they came from. Frames of many slots, collected a block at a time as
+    // the renderer does, of one slot, and of none; the strips of a frame
+    // share their joining points and the next frame starts where the last
+    // one ended.
+    knobs.xy = 1.0f;
+    const auto ramp = [] (int c, long long n) { return (c == 0 ? 1.0f : -1.0f) * (float) n / 10000.0f; };
+    const auto slot_of = [] (std::pair<float, float> p) { return (long long) std::lround (p.first / 0.75f * 10000.0f); };
+
+    struct frame_case { std::vector<int> blocks; };
+    const std::vector<frame_case> frames { { { 1600 } }, { { 700, 700, 700 } }, { { 1 } }, { {} }, { { 3000 } } };
+    long long expected_next = 0;
+    for (size_t f = 0; f < frames.size(); ++f)
+    {
+        int slots_in_frame = 0;
+        for (int block : frames[f].blocks)
+        {
+            write_slots (block, ramp);
+            trace.collect (store);
+            slots_in_frame += block;
+        }
+        trace.build_collected (rate, knobs, scale);
+
+        std::vector<long long> visited;
+        for (int s = 0; s < trace.strip_count; ++s)
+        {
+            const auto line = centre_line (trace, s);
+            ASSERT_LE (line.size(), (size_t) trace_geometry::history_length);
+            for (size_t n = 0; n < line.size(); ++n)
+            {
+                EXPECT_NEAR (line[n].second, line[n].first / 0.75f, 1e-6f) << "left across, right downwards";
+                if (s > 0 && n == 0)
+                    EXPECT_EQ (slot_of (line[0]), visited.back()) << "strips share their joining point";
+                else
+                    visited.push_back (slot_of (line[n]));
+            }
+        }
+        if (slots_in_frame == 0)
+        {
+            EXPECT_EQ (trace.strip_count, 0) << "nothing new, nothing drawn";
+            continue;
+        }
+        ASSERT_FALSE (visited.empty()) << "frame " << f;
+        // The first frame starts at slot 0, each later one at the last slot
+        // of the one before.
+        EXPECT_EQ (visited.front(), f == 0 ? 0 : expected_next - 1) << "frame " << f;
+        for (size_t i = 1; i < visited.size(); ++i)
+            ASSERT_EQ (visited[i], visited[i - 1] + 1) << "frame " << f << " point " << i;
+        EXPECT_EQ (visited.back(), written - 1) << "frame " << f << " ends at the newest slot";
+        expected_next = written;
+    }
+}
+
+TEST_F (TraceGeometry, EverySlotTimeSweepsStartAtTheTriggerAndAreDrawnOverEachOther)
+{
+    // A sine of 96 slots a period and sweeps of the editor's window (50
+    // slots at time 0.2): with sync each sweep starts where the first
+    // channel rises through zero, one a period; without it they follow one
+    // another. The second channel is swept with the first.
+    knobs.time = 0.2f;
+    const int sweep = trace_geometry::points_for (trace_geometry::samples_per_slot (knobs, rate));
+    ASSERT_EQ (sweep, 50);
+    const auto sine = [] (int c, long long n) {
+        return (c == 0 ? 0.5f : -0.25f) * (float) std::sin (2.0 * M_PI * (double) (n + 30) / 96.0);
+    };
+
+    struct sweep_case
+    {
+        float sync;
+        int sweeps;       // whole sweeps in 960 slots
+        bool at_crossing; // each starts where channel 0 rises through zero
+    };
+    // Sweeps start at 67 + 96 k; the tenth is cut off by the end.
+    for (const auto& c : { sweep_case { 1.0f, 9, true }, sweep_case { 0.0f, 960 / 50, false } })
+    {
+        capture_store fresh;
+        fresh.reserve (slots, 2);
+        fresh.lay_out (2);
+        std::vector<float> left (960), right (960);
+        for (int n = 0; n < 960; ++n)
+        {
+            left[(size_t) n] = sine (0, n);
+            right[(size_t) n] = sine (1, n);
+        }
+        const float* input[] = { left.data(), right.data() };
+        fresh.write (input, 960, 1.0f, [] { return false; });
+        trace = trace_geometry();
+        knobs.sync = c.sync;
+        trace.collect (fresh);
+        trace.build_collected (rate, knobs, scale);
+
+        ASSERT_EQ (trace.strip_count % 2, 0);
+        int whole = 0;
+        for (int s = 0; s < trace.strip_count; s += 2)
+        {
+            const auto first = centre_line (trace, s), second = centre_line (trace, s + 1);
+            ASSERT_EQ (first.size(), second.size());
+            EXPECT_FLOAT_EQ (first.front().first, -1.0f) << "a sweep starts at the left edge";
+            if (first.size() == (size_t) sweep)
+            {
+                ++whole;
+                EXPECT_NEAR (first.back().first, 1.0f, 1e-5f) << "and ends at the right";
+            }
+            for (size_t n = 0; n < first.size(); ++n)
+                EXPECT_NEAR (second[n].second, -0.5f * first[n].second, 1e-6f) << "both channels share the sweep";
+            if (c.at_crossing)
+            {
+                EXPECT_GT (first[0].second, 0.0f);
+                EXPECT_LT (first[0].second, 0.5f * (float) std::sin (2.0 * M_PI / 96.0) + 1e-6f) << "just past the rise";
+                EXPECT_GT (first[1].second, first[0].second);
+            }
+        }
+        EXPECT_EQ (whole, c.sweeps) << "sync " << c.sync;
+    }
+}
+
+TEST_F (TraceGeometry, EverySlotSweepCutByTheFrameGoesOnInTheNext)
+{
+    // Without sync, 70 slots: one whole sweep of 50 and 20 of the next; the
+    // next frame goes on from the 20th place, joined to the last slot drawn.
+    knobs.time = 0.2f;
+    knobs.sync = 0.0f;
+    const auto ramp = [] (int, long long n) { return (float) n / 1000.0f; };
+    write_slots (70, ramp);
+    trace.collect (store);
+    trace.build_collected (rate, knobs, scale);
+    ASSERT_EQ (trace.strip_count, 4);
+    const auto cut = centre_line (trace, 2);
+    ASSERT_EQ (cut.size(), 20u);
+
+    write_slots (45, ramp);
+    trace.collect (store);
+    trace.build_collected (rate, knobs, scale);
+    ASSERT_GE (trace.strip_count, 2);
+    const auto rest = centre_line (trace, 0);
+    ASSERT_EQ (rest.size(), 31u) << "the last slot drawn, then the 30 that finish the sweep";
+    EXPECT_FLOAT_EQ (rest.front().first, cut.back().first);
+    EXPECT_FLOAT_EQ (rest.front().second, cut.back().second);
+    EXPECT_NEAR (rest.back().first, 1.0f, 1e-5f);
+    EXPECT_NEAR (rest.back().second, 99.0f / 1000.0f, 1e-6f) << "slot 99 ends the second sweep";
+}
+
+TEST_F (TraceGeometry, EverySlotSweepWithoutACrossingStartsAfterWaitingASweep)
+{
+    // A steady level never rises through zero: the sweep runs anyway once it
+    // has waited a twentieth of a second, so the trace does not vanish.
+    knobs.time = 0.2f;
+    write_slots (3000, [] (int, long long) { return 0.25f; });
+    trace.collect (store);
+    trace.build_collected (rate, knobs, scale);
+    ASSERT_GE (trace.strip_count, 2);
+    for (const auto& point : centre_line (trace, 0))
+        EXPECT_NEAR (point.second, 0.25f, 1e-6f);
+}
+
 TEST (DampedValue, EasesWithoutOvershoot)
 {
     damped_value grid { 1.0, 0.0, 0.08, -1.0, 30 };

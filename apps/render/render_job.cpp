@@ -213,6 +213,10 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
 
     KorvaScopePicture picture (start, options.fps.rounded());
     picture.seed_grain (grain_seed);
+    picture.every_sample = options.every_sample;
+    // Every slot is collected after each block: a block of at most a
+    // thirtieth of a second stays within the store's length.
+    const int feed_size = options.every_sample ? std::clamp (rate / 30, 1, block_size) : block_size;
     std::string shader_errors;
     const shader_error_handler collect_errors = [&] (const juce::String& title, const juce::String& log) {
         shader_errors += (title + ": " + log.trim()).toStdString();
@@ -329,7 +333,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
         const auto frame_end = (long long) std::llround ((double) frame * rate * options.fps.den / options.fps.num);
         while (fed < frame_end && audio.has_more())
         {
-            const int n = (int) std::min<long long> (block_size, frame_end - fed);
+            const int n = (int) std::min<long long> (feed_size, frame_end - fed);
             block.setSize (channels, n, false, false, true);
             const long got = audio.read (block.getArrayOfWritePointers(), n);
             block.setSize (channels, (int) got, true, false, true);
@@ -338,6 +342,8 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
             if (negate_right)
                 block.applyGain (1, 0, (int) got, -1.0f);
             processor.processBlock (block, midi);
+            if (options.every_sample)
+                picture.trace.collect (processor.store);
             fed += got;
         }
         if (! audio.failure().empty() && ! options.allow_short)

@@ -10,7 +10,7 @@ namespace korva_render
 const char* const usage =
     "usage: korva-render INPUT -o OUTPUT [--size WxH] [--fps RATE] [--set ID=TEXT]...\n"
     "                    [--program TEXT] [--state FILE] [--banner] [--flip-y]\n"
-    "                    [--overwrite] [--allow-short] [--ffmpeg PROGRAM] [--quiet]\n"
+    "                    [--overwrite] [--allow-short] [--ffmpeg PROGRAM] [--quiet] [--every-sample]\n"
     "                    [--codec NAME] [--crf N] [--preset NAME] [--pix-fmt NAME] [--lossless]\n"
     "                    [--audio NAME] [--audio-bitrate KBPS]\n"
     "       korva-render -o OUTPUT [options] -- INPUT   (an INPUT whose name starts with -)\n"
@@ -32,6 +32,9 @@ const char* const usage =
     "  -q, --quiet    no progress line; otherwise stderr shows one: on a terminal\n"
     "                 redrawn in place (percent, frames, time elapsed and left, speed\n"
     "                 as a multiple of real time), piped or in a log a line every 5 %\n"
+    "  --every-sample each frame draws all the audio since the last frame (XY: one\n"
+    "                 path; time: every sweep, drawn over each other) rather than the\n"
+    "                 editor's window of the newest audio; for oscilloscope music\n"
     "  --         ends the options: a name after it is the input, even if it starts with -\n"
     "video (the container follows the extension: .mp4 takes h264, h265, vp9; .mkv any;\n"
     "  .mov h264, h265, ffv1, prores; .webm vp9):\n"
@@ -400,6 +403,8 @@ std::optional<render_options> read_options (const std::vector<std::string>& args
             options.allow_short = true;
         else if (arg == "-q" || arg == "--quiet")
             options.quiet = true;
+        else if (arg == "--every-sample")
+            options.every_sample = true;
         else if (arg == "--")
             options_ended = true;
         else

@@ -697,4 +697,104 @@ TEST_F (Renderer, ProgressShowsAsPlainLinesWhenPipedInPlaceOnATerminalAndNotWhen
     }
     EXPECT_EQ (first_frames[0], first_frames[1]);
     EXPECT_EQ (first_frames[0], first_frames[2]);
+
+TEST_F (Renderer, EverySampleShowsABurstInTheFrameThatHoldsIt)
+{
+    // Silence with one turn of a 1 kHz circle (1 ms) at a place within the
+    // span of frame 12 (11/30 s to 12/30 s). With --every-sample it shows in
+    // frame 12, in XY and in time mode, and not in frame 11; without it, the
+    // editor's window of the newest 3.8 ms of each frame misses a burst early
+    // in the frame, in every frame, and catches one at its end.
+    constexpr long frame_start = 17600, frame_length = 1600, burst = 48;
+    auto lit = [] (const juce::Image& frame, const juce::Image& silent) {
+        int count = 0;
+        for (int y = 16; y < 464; y += 8)
+            for (int x = 16; x < 624; x += 8)
+            {
+                if (std::abs (y + 4 - 240) < 24)
+                    continue; // where silence draws: a dot in XY mode, a line in time mode that comes and goes with the sweeps
+                count += mean_brightness (frame, { x, y, 8, 8 }) > mean_brightness (silent, { x, y, 8, 8 }) + 0.04f ? 1 : 0;
+            }
+        return count;
+    };
+    struct case_
+    {
+        double where; // of the frame's span, where the burst begins
+        const char* mode;
+        bool every_sample;
+        bool shown; // in frame 12 (and in no frame before)
+    };
+    const std::vector<case_> cases {
+        { 0.0, "xy=On", true, true },   { 0.3, "xy=On", true, true },   { 0.6, "xy=On", true, true },
+        { 0.97, "xy=On", true, true },  { 0.0, "xy=Off", true, true },  { 0.3, "xy=Off", true, true },
+        { 0.6, "xy=Off", true, true },  { 0.97, "xy=Off", true, true }, { 0.1, "xy=On", false, false },
+        { 0.97, "xy=On", false, true },
+    };
+    for (const auto& c : cases)
+    {
+        const long onset = frame_start + (long) std::lround (c.where * frame_length);
+        ASSERT_LE (onset + burst, frame_start + frame_length);
+        const auto name = std::string ("burst-") + (c.every_sample ? "every-" : "window-") + (c.mode + 3) + "-"
+                        + std::to_string ((int) std::lround (c.where * 100));
+        const auto input = wav (name + ".wav", 0.5, [&] (int ch, long n) {
+            if (n < onset || n >= onset + burst)
+                return 0.0f;
+            const double phase = 2.0 * M_PI * (double) (n - onset) / (double) burst;
+            return (float) (0.6 * (ch == 0 ? std::sin (phase) : -std::cos (phase)));
+        });
+        fs::remove_all (out_dir);
+        fs::create_directories (out_dir);
+        std::vector<std::string> args { input, "--size", "640x480", "--set", c.mode, "-o", (out_dir / "f%03d.png").string() };
+        if (c.every_sample)
+            args.push_back ("--every-sample");
+        const auto run = run_renderer (args);
+        ASSERT_EQ (run.exit_code, 0) << run.err;
+        const auto frames = files_in (out_dir); // f001.png is frame 0
+        ASSERT_EQ (frames.size(), 15u);
+        const auto silent = load_png (frames[10]);
+        const auto frame = load_png (frames[12]);
+        fs::copy_file (frames[12], fs::current_path() / ("render-" + name + ".png"), fs::copy_options::overwrite_existing);
+        EXPECT_EQ (lit (load_png (frames[11]), silent), 0) << name << ": nothing before the burst";
+        if (c.shown)
+            EXPECT_GE (lit (frame, silent), 8) << name;
+        else
+            for (int n = 12; n < 15; ++n)
+                EXPECT_LT (lit (load_png (frames[(size_t) n]), silent), 2) << name << " in frame " << n;
+    }
+}
+
+TEST_F (Renderer, EverySampleLightsACircleAllRound)
+{
+    // A 200 Hz circle takes 5 ms a turn: the editor's window of 3.8 ms
+    // leaves an arc dark in every frame, --every-sample draws every turn.
+    const auto input = wav ("circle.wav", 0.6, playback_test::circle (200.0, 48000));
+    auto ring = [] (const juce::Image& frame) {
+        // The brightest pixel across the ring, at 72 places round it.
+        std::vector<float> around;
+        for (int i = 0; i < 72; ++i)
+        {
+            // Between the graticule's centre lines, which darken the trace.
+            const float a = 2.0f * (float) M_PI * ((float) i + 0.5f) / 72.0f;
+            float best = 0.0f;
+            for (float r = 110.0f; r <= 130.0f; r += 0.5f)
+                best = std::max (best, frame.getPixelAt ((int) std::lround (320.0f + r * std::cos (a)),
+                                                         (int) std::lround (240.0f + r * std::sin (a)))
+                                           .getPerceivedBrightness());
+            around.push_back (best);
+        }
+        return std::make_pair (*std::min_element (around.begin(), around.end()), *std::max_element (around.begin(), around.end()));
+    };
+    for (bool every : { true, false })
+    {
+        fs::remove_all (out_dir);
+        fs::create_directories (out_dir);
+        std::vector<std::string> args { input, "--size", "640x480", "--set", "xy=On" };
+        if (every)
+            args.push_back ("--every-sample");
+        const auto [dimmest, brightest] = ring (render_last_frame (args, every ? "circle-every-sample" : "circle-window"));
+        if (every)
+            EXPECT_GT (dimmest, 0.8f * brightest) << "lit all round";
+        else
+            EXPECT_LT (dimmest, 0.6f * brightest) << "the editor's window leaves a dark arc";
+    }
 }
