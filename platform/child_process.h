@@ -62,6 +62,10 @@ public:
         `wait` does. */
     int stop();
 
+    /** Asks a started child to end as `stop` does, without collecting it:
+        for another thread than the one that waits for it. */
+    void terminate() const;
+
 private:
     long id = -1;
     void* process = nullptr; // the child's process handle, where the system has one

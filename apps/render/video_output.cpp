@@ -3,7 +3,6 @@
 #include "writable_place.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -261,7 +260,7 @@ void video_output::cancel()
     // A write blocked on the full pipe fails once ffmpeg has gone; it is
     // collected by abandon(), after the writer has returned.
     if (encoder.started())
-        ::kill ((pid_t) encoder.process_id(), SIGTERM);
+        encoder.terminate();
 }
 
 void video_output::abandon()

@@ -87,6 +87,12 @@ int child_process::wait()
     return -1;
 }
 
+void child_process::terminate() const
+{
+    if (id >= 0)
+        kill ((pid_t) id, SIGTERM);
+}
+
 int child_process::stop()
 {
     if (id < 0)

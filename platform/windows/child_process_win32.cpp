@@ -234,6 +234,12 @@ int child_process::wait()
     return (int) code;
 }
 
+void child_process::terminate() const
+{
+    if (id >= 0)
+        TerminateProcess ((HANDLE) process, 143);
+}
+
 int child_process::stop()
 {
     if (id < 0)
