@@ -697,6 +697,7 @@ TEST_F (Renderer, ProgressShowsAsPlainLinesWhenPipedInPlaceOnATerminalAndNotWhen
     }
     EXPECT_EQ (first_frames[0], first_frames[1]);
     EXPECT_EQ (first_frames[0], first_frames[2]);
+}
 
 TEST_F (Renderer, EverySampleShowsABurstInTheFrameThatHoldsIt)
 {
@@ -793,8 +794,12 @@ TEST_F (Renderer, EverySampleLightsACircleAllRound)
             args.push_back ("--every-sample");
         const auto [dimmest, brightest] = ring (render_last_frame (args, every ? "circle-every-sample" : "circle-window"));
         if (every)
+        {
             EXPECT_GT (dimmest, 0.8f * brightest) << "lit all round";
+        }
         else
+        {
             EXPECT_LT (dimmest, 0.6f * brightest) << "the editor's window leaves a dark arc";
+        }
     }
 }
