@@ -115,10 +115,4 @@ bool offscreen_context::create (std::string& error)
     juce::gl::loadFunctions();
     return true;
 }
-
-std::string offscreen_context::renderer_name() const
-{
-    const auto* name = (const char*) glGetString (GL_RENDERER);
-    return name != nullptr ? name : "";
-}
 } // namespace korva_render
