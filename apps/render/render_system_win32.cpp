@@ -4,6 +4,7 @@
 // ffmpeg.exe looked for beside korva-render.exe, then on PATH.
 
 #include "render_system.h"
+#include "windows/utf8_text.h"
 
 #include <windows.h>
 
@@ -15,16 +16,6 @@ namespace korva_render
 namespace
 {
 std::atomic<bool>* stop_flag = nullptr;
-
-std::string utf8 (const wchar_t* text)
-{
-    const int n = WideCharToMultiByte (CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (n <= 1)
-        return {};
-    std::string result ((size_t) n - 1, '\0');
-    WideCharToMultiByte (CP_UTF8, 0, text, -1, result.data(), n, nullptr, nullptr);
-    return result;
-}
 
 BOOL WINAPI on_console_event (DWORD event)
 {
@@ -66,7 +57,7 @@ std::vector<std::string> program_arguments (int, char**)
     auto** wide = CommandLineToArgvW (GetCommandLineW(), &count);
     std::vector<std::string> arguments;
     for (int i = 1; i < count; ++i)
-        arguments.push_back (utf8 (wide[i]));
+        arguments.push_back (korva::utf8 (wide[i]));
     LocalFree (wide);
     return arguments;
 }
@@ -109,7 +100,7 @@ std::string encoder_program (const std::optional<std::string>& named)
     const auto beside = own_folder() + L"ffmpeg.exe";
     const DWORD attributes = GetFileAttributesW (beside.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-        return utf8 (beside.c_str());
+        return korva::utf8 (beside.c_str());
     return "ffmpeg.exe"; // looked up in PATH
 }
 

@@ -3,6 +3,7 @@
 // refuses to). Failures say the system's own reason.
 
 #include "writable_place.h"
+#include "windows/utf8_text.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -15,16 +16,6 @@ namespace korva_render
 {
 namespace
 {
-std::wstring wide (const std::string& text)
-{
-    if (text.empty())
-        return {};
-    const int n = MultiByteToWideChar (CP_UTF8, 0, text.data(), (int) text.size(), nullptr, 0);
-    std::wstring result ((size_t) n, L'\0');
-    MultiByteToWideChar (CP_UTF8, 0, text.data(), (int) text.size(), result.data(), n);
-    return result;
-}
-
 /** The system's words for an error, without the line end and full stop. */
 std::string reason (DWORD error)
 {
@@ -34,9 +25,7 @@ std::string reason (DWORD error)
     std::string result;
     if (text != nullptr)
     {
-        const int n = WideCharToMultiByte (CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-        result.resize ((size_t) std::max (0, n - 1));
-        WideCharToMultiByte (CP_UTF8, 0, text, -1, result.data(), n, nullptr, nullptr);
+        result = korva::utf8 (text);
         LocalFree (text);
     }
     while (! result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == '.' || result.back() == ' '))
@@ -57,7 +46,7 @@ bool check_writable_place (const std::string& path, std::string& error)
 {
     // Making the temporary file is the real test: permissions, read-only
     // drives and missing folders all show here.
-    const auto probe = wide (temporary_name_beside (path));
+    const auto probe = korva::wide (temporary_name_beside (path));
     const HANDLE file = CreateFileW (probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
     {
@@ -73,7 +62,7 @@ bool check_writable_place (const std::string& path, std::string& error)
 
 std::string write_whole_file (const std::string& path, const void* data, size_t size)
 {
-    const HANDLE file = CreateFileW (wide (path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW (korva::wide (path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return reason (GetLastError());
     const auto* bytes = static_cast<const char*> (data);
@@ -97,13 +86,13 @@ std::string write_whole_file (const std::string& path, const void* data, size_t 
 
 std::string replace_file (const std::string& from, const std::string& to)
 {
-    if (MoveFileExW (wide (from).c_str(), wide (to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (MoveFileExW (korva::wide (from).c_str(), korva::wide (to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return {};
     return reason (GetLastError());
 }
 
 void remove_file (const std::string& path)
 {
-    DeleteFileW (wide (path).c_str());
+    DeleteFileW (korva::wide (path).c_str());
 }
 } // namespace korva_render

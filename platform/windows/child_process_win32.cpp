@@ -7,6 +7,7 @@
 // handle.
 
 #include "child_process.h"
+#include "windows/utf8_text.h"
 
 #include <windows.h>
 
@@ -18,16 +19,6 @@ namespace korva
 {
 namespace
 {
-std::wstring wide (const std::string& utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int n = MultiByteToWideChar (CP_UTF8, 0, utf8.data(), (int) utf8.size(), nullptr, 0);
-    std::wstring text ((size_t) n, L'\0');
-    MultiByteToWideChar (CP_UTF8, 0, utf8.data(), (int) utf8.size(), text.data(), n);
-    return text;
-}
-
 /** Appends one argument: bare when nothing in it needs quotes, otherwise in
     quotes, with the backslashes before a quote (or before the closing
     quote) doubled and each quote escaped. */
