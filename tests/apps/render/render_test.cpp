@@ -803,3 +803,163 @@ TEST_F (Renderer, EverySampleLightsACircleAllRound)
         }
     }
 }
+
+TEST_F (Renderer, CirclesStayRoundAndDivisionsKeepTheirShapeAtAnySize)
+{
+    // A circle of amplitude 0.5 at every size: its width and height along
+    // rays from the display's centre agree within 2 %, and it takes the same
+    // share of the graticule as at 4:3. The graticule's lines are found as
+    // dips in the face's brightness across a band clear of the circle (near
+    // the face's top for the columns, its left for the rows); their spacing
+    // across and down keeps the 4:3 face's proportion, and the graticule
+    // spans the display's height (wide) or width (tall).
+    const auto input = wav ("round.wav", 0.3, playback_test::circle (200.0, 48000));
+    struct case_
+    {
+        int width, height;
+        bool banner;
+    };
+    struct measured
+    {
+        float width = 0, height = 0, across = 0, down = 0, face_height = 0;
+    };
+
+    /** Positions of the dark lines in a brightness profile. */
+    auto dips = [] (const std::vector<float>& profile) {
+        std::vector<float> darkness (profile.size(), 0.0f);
+        for (size_t i = 0; i < profile.size(); ++i)
+        {
+            float light = 0.0f;
+            for (size_t k = (size_t) std::max (0, (int) i - 8); k < std::min (profile.size(), i + 9); ++k)
+                light = std::max (light, profile[k]);
+            darkness[i] = light - profile[i];
+        }
+        const float deepest = *std::max_element (darkness.begin(), darkness.end());
+        std::vector<float> found;
+        for (size_t i = 2; i + 2 < darkness.size(); ++i)
+        {
+            if (darkness[i] < 0.4f * deepest || darkness[i] < darkness[i - 1] || darkness[i] <= darkness[i + 1])
+                continue;
+            float weight = 0.0f, sum = 0.0f;
+            for (size_t k = i - 2; k <= i + 2; ++k)
+            {
+                weight += darkness[k];
+                sum += darkness[k] * (float) k;
+            }
+            found.push_back (sum / weight);
+        }
+        return found;
+    };
+    auto spacing = [] (const std::vector<float>& lines) {
+        std::vector<float> gaps;
+        for (size_t i = 1; i < lines.size(); ++i)
+            gaps.push_back (lines[i] - lines[i - 1]);
+        if (gaps.empty())
+            return 0.0f;
+        std::sort (gaps.begin(), gaps.end());
+        return gaps[gaps.size() / 2];
+    };
+
+    auto measure = [&] (const case_& c) {
+        fs::remove_all (out_dir);
+        fs::create_directories (out_dir);
+        const auto name = std::to_string (c.width) + "x" + std::to_string (c.height) + (c.banner ? "-banner" : "");
+        std::vector<std::string> args { input, "--size", std::to_string (c.width) + "x" + std::to_string (c.height),
+                                        "--set", "xy=On", "--set", "timexy=0.6", "--set", "value=1" };
+        if (c.banner)
+            args.push_back ("--banner");
+        const auto frame = render_last_frame (args, "round-" + name);
+        measured m;
+        if (frame.isNull())
+            return m;
+        // The banner strip is the editor's 21 rows at 533 pixels wide, scaled.
+        const int display_height = c.height - (c.banner ? (int) std::floor (21.0f * (float) c.width / 533.0f) : 0);
+        const float face_width = std::min ((float) c.width, display_height * 4.0f / 3.0f);
+        m.face_height = face_width * 0.75f;
+
+        // The ring along rays a little off the centre lines (which darken
+        // the trace), searched from half to one and a half times the radius
+        // a full-scale figure of 0.5 has on the face, clear of the face's
+        // bright edges.
+        const juce::Point<float> centre { c.width / 2.0f, display_height / 2.0f };
+        const float radius = m.face_height / 4.0f;
+        // Where the ring crosses a ray: the centre of the part of the ray's
+        // brightness that stands above half the way from the face (the
+        // ray's median: most of it is face, and the graticule's dark lines
+        // must not count as the face) to the ray's peak, so that the trace's
+        // width and its soft glow count the same across as down (a
+        // brightest pixel alone jumps by a pixel or two between rays on a
+        // small picture).
+        auto ring_at = [&] (float angle) {
+            std::vector<std::pair<float, float>> ray;
+            for (float r = 0.5f * radius; r < 1.5f * radius; r += 0.25f)
+                ray.emplace_back (r, frame.getPixelAt ((int) std::lround (centre.x + r * std::cos (angle)),
+                                                       (int) std::lround (centre.y + r * std::sin (angle)))
+                                         .getPerceivedBrightness());
+            std::vector<float> levels;
+            for (const auto& [r, b] : ray)
+                levels.push_back (b);
+            std::nth_element (levels.begin(), levels.begin() + (long) levels.size() / 2, levels.end());
+            const float face = levels[levels.size() / 2];
+            const float high = *std::max_element (levels.begin(), levels.end());
+            const float half = (face + high) / 2.0f;
+            float weight = 0.0f, sum = 0.0f;
+            for (const auto& [r, b] : ray)
+                if (b > half)
+                {
+                    weight += b - half;
+                    sum += (b - half) * r;
+                }
+            return weight > 0.0f ? sum / weight : 0.0f;
+        };
+        // Each extent is the mean over rays a little to either side of the
+        // centre lines (which darken the trace where they cross it).
+        auto extent = [&] (float axis) {
+            float total = 0.0f;
+            for (float off : { -0.25f, -0.15f, 0.15f, 0.25f })
+                total += ring_at (axis + off) + ring_at (axis + (float) M_PI + off);
+            return total / 4.0f;
+        };
+        m.width = extent (0.0f);
+        m.height = extent ((float) M_PI / 2.0f);
+        const int face_left = (int) std::lround ((c.width - face_width) / 2.0f);
+        const int face_top = (int) std::lround ((display_height - m.face_height) / 2.0f);
+        std::vector<float> columns, rows;
+        for (int x = 0; x < c.width; ++x)
+            columns.push_back (mean_brightness (frame, { x, face_top + (int) (0.06f * m.face_height), 1, (int) (0.12f * m.face_height) }));
+        for (int y = 0; y < display_height; ++y)
+            rows.push_back (mean_brightness (frame, { face_left + (int) (0.06f * face_width), y, (int) (0.16f * face_width), 1 }));
+        const auto across = dips (columns), down = dips (rows);
+        m.across = spacing (across);
+        m.down = spacing (down);
+        EXPECT_GE (across.size(), 9u) << name << ": the graticule's columns";
+        EXPECT_GE (down.size(), 7u) << name << ": the graticule's rows";
+        if (! across.empty() && ! down.empty())
+        {
+            // The outer lines stand in from the face's edges as in the image
+            // (29.5 of 800 and 11.5 of 600): none lie in a margin.
+            EXPECT_NEAR (across.front(), face_left + 29.5f / 800.0f * face_width, 0.01f * face_width) << name;
+            EXPECT_NEAR (down.front(), face_top + 11.5f / 600.0f * m.face_height, 0.01f * m.face_height) << name;
+        }
+        return m;
+    };
+
+    const auto reference = measure ({ 1280, 960, false });
+    ASSERT_GT (reference.down, 0.0f);
+    EXPECT_NEAR (reference.width / reference.height, 1.0f, 0.02f);
+    for (const auto& c : { case_ { 1920, 1080, false }, case_ { 960, 960, false }, case_ { 540, 960, false },
+                           case_ { 640, 480, true } })
+    {
+        const auto name = std::to_string (c.width) + "x" + std::to_string (c.height) + (c.banner ? " with the banner" : "");
+        const auto m = measure (c);
+        ASSERT_GT (m.height, 0.0f) << name;
+        ASSERT_GT (m.down, 0.0f) << name;
+        EXPECT_NEAR (m.width / m.height, 1.0f, 0.02f) << name << ": width " << m.width << ", height " << m.height;
+        EXPECT_NEAR ((m.across / m.down) / (reference.across / reference.down), 1.0f, 0.02f)
+            << name << ": divisions " << m.across << " across, " << m.down << " down";
+        EXPECT_NEAR ((m.height / m.down) / (reference.height / reference.down), 1.0f, 0.03f)
+            << name << ": the circle's share of the graticule";
+        EXPECT_NEAR (m.down / m.face_height, reference.down / reference.face_height, 0.02f * reference.down / reference.face_height)
+            << name << ": the graticule fills the face";
+    }
+}
