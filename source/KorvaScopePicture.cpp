@@ -14,22 +14,22 @@ namespace
 {
 constexpr float quad[8] = { 0, 0, 1, 0, 0, 1, 1, 1 };
 
-damped_value smoother (double start, double smooth_time, int rate)
+damped_value smoother (double start, double smooth_time, double ticks)
 {
     damped_value d;
     d.current = start;
     d.velocity = 0.0;
     d.smooth_time = smooth_time;
     d.max_speed = -1.0;
-    d.rate = rate;
+    d.rate = std::max (1, (int) std::lround (ticks));
     return d;
 }
 
 /** The opacity of the black drawn over a persistent framebuffer at each
     tick, so that `kept_at_30` of it is left after a thirtieth of a second. */
-float fade_for (double kept_at_30, int ticks_per_second)
+float fade_for (double kept_at_30, double ticks_per_second)
 {
-    if (ticks_per_second == 30)
+    if (ticks_per_second == 30.0)
         return (float) (1.0 - kept_at_30);
     return (float) (1.0 - std::pow (kept_at_30, 30.0 / ticks_per_second));
 }
@@ -38,16 +38,16 @@ float fade_for (double kept_at_30, int ticks_per_second)
     brightness that `at_30` gives at 30 ticks a second. The trace pass adds
     the strips: a figure settles at opacity / fade. The glow pass blends
     them in: it settles at a / (1 - (1 - fade)(1 - a)) of the strips. */
-float trace_opacity_for (float at_30, int ticks_per_second)
+float trace_opacity_for (float at_30, double ticks_per_second)
 {
-    if (ticks_per_second == 30)
+    if (ticks_per_second == 30.0)
         return at_30;
     return (float) (at_30 * (double) fade_for (0.3, ticks_per_second) / (1.0 - 0.3));
 }
 
-float glow_opacity_for (float at_30, int ticks_per_second)
+float glow_opacity_for (float at_30, double ticks_per_second)
 {
-    if (ticks_per_second == 30)
+    if (ticks_per_second == 30.0)
         return at_30;
     const double settled = at_30 / (1.0 - 0.7 * (1.0 - at_30));
     const double kept = 1.0 - fade_for (0.7, ticks_per_second);
@@ -79,7 +79,7 @@ void bind_texture (int unit, GLuint name)
 }
 } // namespace
 
-KorvaScopePicture::KorvaScopePicture (const settings& start, int ticks)
+KorvaScopePicture::KorvaScopePicture (const settings& start, double ticks)
     : current (start),
       trace_fade (fade_for (0.3, ticks)),
       glow_fade (fade_for (0.7, ticks)),
@@ -89,6 +89,9 @@ KorvaScopePicture::KorvaScopePicture (const settings& start, int ticks)
       noise_image (juce::ImageCache::getFromMemory (korva_images::screen_noise_png, korva_images::screen_noise_pngSize))
 {
     const auto colour = trace_colour_for (start.hue, start.saturation);
+    // The phosphor follows a fractional rate (29.97 frames a second) as it
+    // is; the knobs' smoothing steps whole ticks, where a rounded rate is
+    // near enough.
     scale_smoother = smoother (start.scale, 0.08, ticks);
     grid_smoother = smoother (start.grid, 0.08, ticks);
     red_smoother = smoother (colour.getRed() / 255.0, 0.15, ticks);

@@ -43,10 +43,11 @@ public:
     };
 
     /** The smoothed values start where `start` puts them; smoothing and the
-        phosphor's persistence follow `ticks_per_second` (30 in the editor),
+        phosphor's persistence follow `ticks_per_second` (30 in the editor; a
+        fractional rate such as 29.97 too),
         and at another rate the strips are drawn fainter or stronger so that
         a steady figure settles as bright as at 30. */
-    explicit KorvaScopePicture (const settings& start, int ticks_per_second = 30);
+    explicit KorvaScopePicture (const settings& start, double ticks_per_second = 30.0);
 
     /** Makes the grain's movement the same from run to run. */
     void seed_grain (juce::int64 seed) { noise_random.setSeed (seed); }

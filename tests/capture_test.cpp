@@ -332,9 +332,9 @@ TEST_P (WideBlocks, EveryChannelIsCapturedAndDrawnWhateverTheBuses)
 INSTANTIATE_TEST_SUITE_P (OneToEight, WideBlocks,
                           testing::Combine (testing::Range (1, KorvaAudioProcessor::max_block_channels + 1),
                                             testing::Bool()),
-                          [] (const auto& info) {
-                              return std::to_string (std::get<0> (info.param)) + "_channels_"
-                                     + (std::get<1> (info.param) ? "xy" : "time");
+                          [] (const auto& test) {
+                              return std::to_string (std::get<0> (test.param)) + "_channels_"
+                                     + (std::get<1> (test.param) ? "xy" : "time");
                           });
 
 TEST (CaptureOutput, HostPassesInputsAndClearsExtraOutputsStandaloneSilencesAll)

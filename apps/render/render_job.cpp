@@ -211,7 +211,7 @@ job_result run_render (const render_options& options, frame_sink& sink, const st
     if (! sink.open (options.width, options.height, options.fps.rounded(), error))
         return fail (sink.failure_code, error);
 
-    KorvaScopePicture picture (start, options.fps.rounded());
+    KorvaScopePicture picture (start, options.fps.value());
     picture.seed_grain (grain_seed);
     picture.every_sample = options.every_sample;
     // Every slot is collected after each block: a block of at most a

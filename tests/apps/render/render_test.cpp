@@ -490,15 +490,14 @@ TEST_F (Renderer, FrameRateChangesNeitherPersistenceNorBrightness)
 {
     // The phosphor keeps 30 % a thirtieth of a second at any rate, and the
     // strips are drawn fainter at more frames a second: a steady circle looks
-    // the same at 10, 30 and 60 frames a second (within what the grain and
-    // the audio falling differently into frames change).
+    // the same at 10, 12.5, 30 and 60 frames a second (within what the grain
+    // and the audio falling differently into frames change).
     const auto input = wav ("circle.wav", 1.0, playback_test::circle (200.0, 48000));
-    auto frame_at = [&] (int fps) {
+    auto frame_at = [&] (const std::string& fps) {
         fs::remove_all (out_dir);
         fs::create_directories (out_dir);
-        return render_last_frame ({ input, "--size", "640x480", "--fps", std::to_string (fps), "--set", "xy=On",
-                                    "--set", "timexy=0.6" },
-                                  "fps-" + std::to_string (fps));
+        return render_last_frame ({ input, "--size", "640x480", "--fps", fps, "--set", "xy=On", "--set", "timexy=0.6" },
+                                  "fps-" + fps);
     };
     auto ring = [] (const juce::Image& frame) {
         float sum = 0.0f;
@@ -511,8 +510,8 @@ TEST_F (Renderer, FrameRateChangesNeitherPersistenceNorBrightness)
         return sum / 16.0f;
     };
 
-    const auto at_30 = frame_at (30);
-    for (int fps : { 10, 60 })
+    const auto at_30 = frame_at ("30");
+    for (const std::string fps : { "10", "12.5", "60" })
     {
         const auto frame = frame_at (fps);
         const auto d = compare_pictures (at_30, frame);
