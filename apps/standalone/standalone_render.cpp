@@ -178,7 +178,8 @@ public:
 
         progress_bar.setPercentageDisplay (false); // an empty bar until a render starts
         addAndMakeVisible (progress_bar);
-        status.setMinimumHorizontalScale (0.85f);
+        status.setMinimumHorizontalScale (1.0f);
+        status.setJustificationType (juce::Justification::topLeft);
         addAndMakeVisible (status);
 
         setSize (width, height);
@@ -248,7 +249,8 @@ public:
         area.removeFromTop (6);
         progress_bar.setBounds (area.removeFromTop (22));
         area.removeFromTop (4);
-        status.setBounds (area.removeFromTop (24));
+        // Room for a long reason (a long path in it) to wrap onto a second row.
+        status.setBounds (area.removeFromTop (40));
 
         auto buttons = getLocalBounds().reduced (margin).removeFromBottom (28);
         cancel_button.setBounds (buttons.removeFromRight (button_width));
