@@ -399,16 +399,18 @@ private:
     {
         if (run == nullptr)
             return;
-        const auto report = run->progress();
-        const double seconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - started).count();
         if (run->output_ended())
         {
+            // All it said is gathered now, its last line too.
             stopTimer();
+            const auto last_message = run->progress().last_message();
             const int code = run->collect();
             run = nullptr;
-            finished (code, report.last_message());
+            finished (code, last_message);
             return;
         }
+        const auto report = run->progress();
+        const double seconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - started).count();
         if (report.done() == 0)
             return;
         const bool known = report.total() > 0;
