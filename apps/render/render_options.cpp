@@ -10,8 +10,8 @@ namespace korva_render
 const char* const usage =
     "usage: korva-render INPUT -o OUTPUT [--size WxH] [--fps RATE] [--set ID=TEXT]...\n"
     "                    [--program TEXT] [--state FILE] [--banner] [--flip-y]\n"
-    "                    [--overwrite] [--allow-short] [--ffmpeg PROGRAM] [--quiet] [--progress-lines]\n"
-    "                    [--every-sample]\n"
+    "                    [--overwrite] [--allow-short] [--ffmpeg PROGRAM] [--quiet] [--every-sample]\n"
+    "                    [--progress-lines]\n"
     "                    [--codec NAME] [--crf N] [--preset NAME] [--pix-fmt NAME] [--lossless]\n"
     "                    [--audio NAME] [--audio-bitrate KBPS]\n"
     "       korva-render -o OUTPUT [options] -- INPUT   (an INPUT whose name starts with -)\n"
