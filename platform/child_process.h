@@ -1,6 +1,7 @@
 #pragma once
 // Starting other programs (ffmpeg for korva-render, the browser opener for
-// the credits panel) the one way Korva does it on every path:
+// the credits panel, korva-render for the standalone program's render
+// dialog) the one way Korva does it on every path:
 // - an argument vector, handed to the program as it is; no shell parses it;
 // - a session of its own, and so a process group of its own: a terminal's
 //   Ctrl-C or hang-up reaches Korva alone, which ends its children itself;
@@ -32,6 +33,13 @@ struct handed_descriptor
 /** A pipe whose ends no child inherits unless one is handed to it:
     fds[0] reads, fds[1] writes. 0 when made, else the error number. */
 int make_pipe (int fds[2]);
+
+/** Reads what is there from a pipe's reading end, waiting for some: the
+    bytes read, 0 once every writing end has closed, -1 on an error. */
+long read_pipe (int fd, void* buffer, unsigned size);
+
+/** Closes one end of a pipe made by make_pipe. */
+void close_pipe_end (int fd);
 
 class child_process
 {

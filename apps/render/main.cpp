@@ -58,7 +58,9 @@ int main (int argc, char** argv)
     std::unique_ptr<progress_line> bar;
     const auto result = run_render (*options, *sink, stop_requested, [&] (int done, int total) {
         if (bar == nullptr)
-            bar = std::make_unique<progress_line> (total, options->fps.rounded(), progress_line::style_for_stderr (options->quiet));
+            bar = std::make_unique<progress_line> (total, options->fps.rounded(),
+                                                   options->progress_lines ? progress_line::style::lines
+                                                                           : progress_line::style_for_stderr (options->quiet));
         bar->frame_done (done);
     });
     if (bar != nullptr)

@@ -51,6 +51,12 @@ void progress_line::frame_done (int done)
     // The total comes from the input's header, which a damaged file or
     // standard input may not have or keep to.
     total = std::max (total, done);
+    if (how == style::lines)
+    {
+        std::fprintf (out, "progress %d %d\n", done, known ? total : 0);
+        std::fflush (out);
+        return;
+    }
     const auto at = now();
     const double seconds = std::chrono::duration<double> (at - start).count();
 

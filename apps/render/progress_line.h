@@ -5,7 +5,9 @@
 // time (seconds of audio rendered a second). Piped or in a log, a plain line
 // each time another 5 % is done. --quiet shows none. With no total (an input
 // whose header does not say its length) the percentage and time left are
-// left out, and the plain line comes every 10 s of audio.
+// left out, and the plain line comes every 10 s of audio. For a program
+// that shows the progress itself (the standalone program's render dialog),
+// a line "progress DONE TOTAL" after every frame (TOTAL 0 when unknown).
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +23,7 @@ public:
     {
         terminal, // redrawn in place
         plain,    // a line every 5 %
+        lines,    // "progress DONE TOTAL" after every frame, for another program to read
         none
     };
     using clock = std::function<std::chrono::steady_clock::time_point()>;

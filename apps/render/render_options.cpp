@@ -11,6 +11,7 @@ const char* const usage =
     "usage: korva-render INPUT -o OUTPUT [--size WxH] [--fps RATE] [--set ID=TEXT]...\n"
     "                    [--program TEXT] [--state FILE] [--banner] [--flip-y]\n"
     "                    [--overwrite] [--allow-short] [--ffmpeg PROGRAM] [--quiet] [--every-sample]\n"
+    "                    [--progress-lines]\n"
     "                    [--codec NAME] [--crf N] [--preset NAME] [--pix-fmt NAME] [--lossless]\n"
     "                    [--audio NAME] [--audio-bitrate KBPS]\n"
     "       korva-render -o OUTPUT [options] -- INPUT   (an INPUT whose name starts with -)\n"
@@ -32,6 +33,9 @@ const char* const usage =
     "  -q, --quiet    no progress line; otherwise stderr shows one: on a terminal\n"
     "                 redrawn in place (percent, frames, time elapsed and left, speed\n"
     "                 as a multiple of real time), piped or in a log a line every 5 %\n"
+    "  --progress-lines  instead, a line \"progress DONE TOTAL\" on stderr after every\n"
+    "                 frame (TOTAL 0 when the input does not say its length), for a\n"
+    "                 program that shows the progress itself\n"
     "  --every-sample each frame draws all the audio since the last frame (XY: one\n"
     "                 path; time: every sweep, drawn over each other) rather than the\n"
     "                 editor's window of the newest audio; for oscilloscope music\n"
@@ -403,6 +407,8 @@ std::optional<render_options> read_options (const std::vector<std::string>& args
             options.allow_short = true;
         else if (arg == "-q" || arg == "--quiet")
             options.quiet = true;
+        else if (arg == "--progress-lines")
+            options.progress_lines = true;
         else if (arg == "--every-sample")
             options.every_sample = true;
         else if (arg == "--")

@@ -44,6 +44,7 @@ struct render_options
     bool overwrite = false;   // replace an output that exists
     bool allow_short = false; // a damaged input renders what could be read, with a warning
     bool quiet = false;       // no progress line
+    bool progress_lines = false; // "progress DONE TOTAL" lines on stderr instead of the progress line
     bool every_sample = false; // each frame draws all the audio since the last, not the editor's window
     std::vector<std::pair<std::string, std::string>> sets; // id, text, in order given
     std::optional<std::string> program;

@@ -86,6 +86,8 @@ public:
             player->set_playing (! player->playing());
     }
 
+    juce::File current_file() const override { return feed.player() != nullptr ? current : juce::File(); }
+
     void add_menu_items (juce::PopupMenu& menu) override
     {
         auto* player = feed.player();

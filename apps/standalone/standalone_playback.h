@@ -28,6 +28,8 @@ public:
     virtual void open (const juce::File& file) = 0;
     /** Space: pauses a playing file, resumes a paused one, starts a finished one again. */
     virtual void toggle_pause() = 0;
+    /** The file playing (or paused), none on the audio input. */
+    virtual juce::File current_file() const = 0;
     /** The Options menu's items for files, numbered from first_menu_id on,
         clear of the numbers of JUCE's own items. */
     static constexpr int first_menu_id = 100;

@@ -11,6 +11,7 @@ standalone_window::standalone_window (const juce::String& title, juce::Colour ba
 
 standalone_window::~standalone_window()
 {
+    render = nullptr;
     files = nullptr;
 }
 
@@ -42,6 +43,18 @@ void standalone_window::buttonClicked (juce::Button*)
     if (files != nullptr)
     {
         files->add_menu_items (m);
+        m.addSeparator();
+    }
+    if (standalone_render::renderer_program().existsAsFile())
+    {
+        juce::PopupMenu::Item item ("Render audio file to video...");
+        item.itemID = render_menu_id;
+        item.action = [this] {
+            if (render == nullptr)
+                render = std::make_unique<standalone_render> ([this] { return getAudioProcessor(); }, *this);
+            render->show (files != nullptr ? files->current_file() : juce::File());
+        };
+        m.addItem (std::move (item));
         m.addSeparator();
     }
     m.addItem (1, TRANS ("Audio/MIDI Settings..."));

@@ -1,10 +1,13 @@
 #pragma once
 // JUCE's standalone window with Korva's additions: the Options menu gets the
-// audio file items ahead of JUCE's own, a file dropped on the window plays,
-// and space pauses and resumes. Where the build plays no files it is JUCE's
-// window unchanged. Message thread only.
+// audio file items and "Render audio file to video..." ahead of JUCE's own,
+// a file dropped on the window plays, and space pauses and resumes. Where
+// the build plays no files the file items are left out, and so is the
+// render item where no korva-render stands beside the program. Message
+// thread only.
 
 #include "standalone_playback.h"
+#include "standalone_render.h"
 
 namespace korva
 {
@@ -24,7 +27,10 @@ public:
 private:
     void buttonClicked (juce::Button*) override;
     void menu_result (int result);
+    /** The render item's number, clear of JUCE's and the file items'. */
+    static constexpr int render_menu_id = 200;
 
     std::unique_ptr<standalone_playback> files;
+    std::unique_ptr<standalone_render> render; // made when first asked for
 };
 } // namespace korva

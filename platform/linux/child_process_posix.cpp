@@ -22,6 +22,21 @@ int make_pipe (int fds[2])
     return pipe2 (fds, O_CLOEXEC) == 0 ? 0 : errno;
 }
 
+long read_pipe (int fd, void* buffer, unsigned size)
+{
+    for (;;)
+    {
+        const auto n = read (fd, buffer, size);
+        if (n >= 0 || errno != EINTR)
+            return (long) n;
+    }
+}
+
+void close_pipe_end (int fd)
+{
+    close (fd);
+}
+
 child_process::~child_process()
 {
     stop();

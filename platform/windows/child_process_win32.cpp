@@ -123,6 +123,16 @@ int make_pipe (int fds[2])
     return _pipe (fds, 1 << 20, _O_BINARY | _O_NOINHERIT) == 0 ? 0 : errno;
 }
 
+long read_pipe (int fd, void* buffer, unsigned size)
+{
+    return _read (fd, buffer, size);
+}
+
+void close_pipe_end (int fd)
+{
+    _close (fd);
+}
+
 child_process::~child_process()
 {
     stop();

@@ -249,6 +249,15 @@ TEST (RenderProgress, PlainLinesComeEveryFivePercentWithTheirFigures)
     EXPECT_EQ (unknown[0], "korva-render: 10 frames  0:01 elapsed  10.00x real time");
 }
 
+TEST (RenderProgress, LinesForAnotherProgramComeAfterEveryFrame)
+{
+    // --progress-lines: every frame, however close together, the total
+    // growing past a short header's, and 0 for a total not known.
+    EXPECT_EQ (progress_text (progress_line::style::lines, 3, 4, 30),
+               "progress 1 3\nprogress 2 3\nprogress 3 3\nprogress 4 4\n");
+    EXPECT_EQ (progress_text (progress_line::style::lines, 0, 2, 30), "progress 1 0\nprogress 2 0\n");
+}
+
 TEST (RenderProgress, TerminalLineIsRedrawnInPlaceAFewTimesASecond)
 {
     // 30 frames 0.1 s apart: the first, then one at least 0.25 s after the
