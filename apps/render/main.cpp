@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 using namespace korva_render;
 
@@ -44,6 +45,19 @@ int main (int argc, char** argv)
     // Ctrl-C stops at the next frame and cleans up; a dying encoder is seen
     // as a failed write rather than ending the program.
     stop_when_asked (stop_requested);
+
+    // A program that runs korva-render may cancel it by closing the pipe it
+    // gave as standard input: the same on every system, where a signal is
+    // not, and the render still stops at a frame and removes what is
+    // unfinished. The reading thread blocks until then and is never joined.
+    if (options->stop_when_stdin_closes)
+        std::thread ([] {
+            char ignored[256];
+            while (std::fread (ignored, 1, sizeof ignored, stdin) > 0)
+            {
+            }
+            stop_requested.store (true);
+        }).detach();
 
     // Images are decoded through JUCE, whose caches want a message manager;
     // no display is opened.

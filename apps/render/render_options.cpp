@@ -36,6 +36,8 @@ const char* const usage =
     "  --progress-lines  instead, a line \"progress DONE TOTAL\" on stderr after every\n"
     "                 frame (TOTAL 0 when the input does not say its length), for a\n"
     "                 program that shows the progress itself\n"
+    "  --stop-when-stdin-closes  stop as Ctrl-C does once standard input ends: a\n"
+    "                 program that runs korva-render cancels it by closing the pipe\n"
     "  --every-sample each frame draws all the audio since the last frame (XY: one\n"
     "                 path; time: every sweep, drawn over each other) rather than the\n"
     "                 editor's window of the newest audio; for oscilloscope music\n"
@@ -409,6 +411,8 @@ std::optional<render_options> read_options (const std::vector<std::string>& args
             options.quiet = true;
         else if (arg == "--progress-lines")
             options.progress_lines = true;
+        else if (arg == "--stop-when-stdin-closes")
+            options.stop_when_stdin_closes = true;
         else if (arg == "--every-sample")
             options.every_sample = true;
         else if (arg == "--")

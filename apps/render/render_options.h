@@ -45,6 +45,7 @@ struct render_options
     bool allow_short = false; // a damaged input renders what could be read, with a warning
     bool quiet = false;       // no progress line
     bool progress_lines = false; // "progress DONE TOTAL" lines on stderr instead of the progress line
+    bool stop_when_stdin_closes = false; // the end of standard input is a request to stop
     bool every_sample = false; // each frame draws all the audio since the last, not the editor's window
     std::vector<std::pair<std::string, std::string>> sets; // id, text, in order given
     std::optional<std::string> program;

@@ -116,6 +116,7 @@ std::vector<std::string> render_arguments (const std::string& renderer, const re
     std::vector<std::string> args {
         renderer,
         "--progress-lines",
+        "--stop-when-stdin-closes",
         "--size", std::to_string (request.width) + "x" + std::to_string (request.height),
         "--fps", rate.text(),
         "--crf", std::to_string (request.crf),

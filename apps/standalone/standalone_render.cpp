@@ -38,10 +38,17 @@ public:
         if (reader.joinable())
         {
             // Asked to end, korva-render removes its unfinished file and
-            // closes its end of the pipe as it exits.
-            child.terminate();
+            // closes its end of the pipe as it exits. One that does not
+            // answer in time is ended outright.
+            cancel();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+            while (! ended.load() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for (std::chrono::milliseconds (10));
+            if (! ended.load())
+                child.terminate();
             reader.join();
         }
+        cancel(); // the input's end of a render that ended by itself
         if (read_end >= 0)
             close_pipe_end (read_end);
         child.stop();
@@ -50,16 +57,25 @@ public:
     /** 0 when it started, else the error number. */
     int start (const std::vector<std::string>& arguments)
     {
-        int fds[2];
+        int fds[2], input[2];
         if (const int failed = make_pipe (fds); failed != 0)
             return failed;
-        const int failed = child.start (arguments, { { fds[1], 2 } });
+        if (const int failed = make_pipe (input); failed != 0)
+        {
+            close_pipe_end (fds[0]);
+            close_pipe_end (fds[1]);
+            return failed;
+        }
+        const int failed = child.start (arguments, { { input[0], 0 }, { fds[1], 2 } });
         close_pipe_end (fds[1]); // the child's copy is its only writer
+        close_pipe_end (input[0]); // and its copy of this the only reader
         if (failed != 0)
         {
             close_pipe_end (fds[0]);
+            close_pipe_end (input[1]);
             return failed;
         }
+        write_end.store (input[1]);
         read_end = fds[0];
         reader = std::thread ([this] {
             char buffer[4096];
@@ -77,7 +93,14 @@ public:
         return 0;
     }
 
-    void cancel() const { child.terminate(); }
+    /** Asks korva-render to stop by closing its standard input (it runs
+        with --stop-when-stdin-closes): the same on every system, where a
+        signal is not, and it removes its unfinished file on the way out. */
+    void cancel() const
+    {
+        if (const int fd = write_end.exchange (-1); fd >= 0)
+            close_pipe_end (fd);
+    }
 
     /** Whether korva-render has closed its standard error: it has ended or is about to. */
     bool output_ended() const { return ended.load(); }
@@ -100,6 +123,7 @@ public:
 private:
     child_process child;
     int read_end = -1;
+    mutable std::atomic<int> write_end { -1 };
     std::thread reader;
     std::atomic<bool> ended { false };
     std::mutex lock;

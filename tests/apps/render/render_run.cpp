@@ -10,6 +10,7 @@
 #include <sstream>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -110,16 +111,37 @@ run_result run_renderer (const std::vector<std::string>& args, const run_setup& 
     return result;
 }
 
-run_result interrupt_renderer (const std::vector<std::string>& args, const std::function<bool()>& ready)
+run_result interrupt_renderer (const std::vector<std::string>& args, const std::function<bool()>& ready, stop_by how)
 {
     const auto out = scratch ("out"), err = scratch ("err");
-    const pid_t pid = start (with_renderer (args), out, err, false, {}, true);
+    // The closed input is a named pipe that this side alone holds open for
+    // writing (read and write, so that opening it does not wait; closed on
+    // exec, or the renderer would hold its own input open) until the moment
+    // comes.
+    run_setup setup;
+    auto all = args;
+    int writer = -1;
+    if (how == stop_by::closed_input)
+    {
+        setup.input = scratch ("in");
+        std::filesystem::remove (setup.input);
+        EXPECT_EQ (mkfifo (setup.input.c_str(), 0600), 0);
+        writer = open (setup.input.c_str(), O_RDWR | O_CLOEXEC);
+        all.push_back ("--stop-when-stdin-closes");
+    }
+    const pid_t pid = start (with_renderer (all), out, err, false, setup, true);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (60);
     bool was_ready = false;
     while (! (was_ready = ready()) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for (std::chrono::milliseconds (20));
     EXPECT_TRUE (was_ready) << "the render never got going";
-    kill (-pid, SIGINT);
+    if (how == stop_by::closed_input)
+    {
+        close (writer);
+        std::filesystem::remove (setup.input);
+    }
+    else
+        kill (-pid, SIGINT);
     run_result result;
     result.exit_code = wait_exit (pid);
     result.err = read_file (err);

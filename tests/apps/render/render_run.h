@@ -30,10 +30,17 @@ struct run_setup
 /** Runs korva-render with these arguments and waits for it. */
 run_result run_renderer (const std::vector<std::string>& args, const run_setup& setup = {});
 
+/** How a render is stopped from outside. */
+enum class stop_by
+{
+    ctrl_c,     ///< SIGINT to its process group, as a terminal's Ctrl-C
+    closed_input ///< with --stop-when-stdin-closes, its standard input's pipe closed, as the render dialog does
+};
+
 /** Starts it in a process group of its own, as a terminal's foreground job,
-    waits until `ready` holds, then sends SIGINT to the whole group (as
-    Ctrl-C does) and waits. */
-run_result interrupt_renderer (const std::vector<std::string>& args, const std::function<bool()>& ready);
+    waits until `ready` holds, then stops it `how` and waits. */
+run_result interrupt_renderer (const std::vector<std::string>& args, const std::function<bool()>& ready,
+                               stop_by how = stop_by::ctrl_c);
 
 /** The files in a folder, sorted by name. */
 std::vector<std::filesystem::path> files_in (const std::filesystem::path& folder);

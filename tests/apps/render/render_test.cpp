@@ -437,7 +437,8 @@ TEST_F (Renderer, TimeModeDrawsEveryChannelOfTheFile)
 
 TEST_F (Renderer, InterruptedRenderLeavesNoHalfWrittenFile)
 {
-    // Stopped with Ctrl-C (to the process group, ffmpeg's too) while the
+    // Stopped with Ctrl-C (to the process group, ffmpeg's too), or by the
+    // end of its standard input as the render dialog cancels it, while the
     // video's temporary file is being written, or after a few frames: no
     // video and no partial frame remain, and ffmpeg says nothing about it.
     const auto input = wav ("long.wav", 30.0, playback_test::circle (200.0, 48000));
@@ -452,13 +453,17 @@ TEST_F (Renderer, InterruptedRenderLeavesNoHalfWrittenFile)
     {
         std::string output;
         std::function<bool()> ready;
+        stop_by how;
     };
-    for (const auto& c : { case_ { (out_dir / "v.mkv").string(), has_part_file },
-                           case_ { (out_dir / "f%04d.png").string(), has_frames } })
+    for (const auto& c : { case_ { (out_dir / "v.mkv").string(), has_part_file, stop_by::ctrl_c },
+                           case_ { (out_dir / "f%04d.png").string(), has_frames, stop_by::ctrl_c },
+                           case_ { (out_dir / "v.mkv").string(), has_part_file, stop_by::closed_input },
+                           case_ { (out_dir / "f%04d.png").string(), has_frames, stop_by::closed_input } })
     {
+        SCOPED_TRACE (c.output + (c.how == stop_by::ctrl_c ? ", Ctrl-C" : ", input closed"));
         fs::remove_all (out_dir);
         fs::create_directories (out_dir);
-        const auto run = interrupt_renderer ({ input, "--quiet", "--size", "320x240", "-o", c.output }, c.ready);
+        const auto run = interrupt_renderer ({ input, "--quiet", "--size", "320x240", "-o", c.output }, c.ready, c.how);
         EXPECT_EQ (run.exit_code, 130) << run.err;
         EXPECT_NE (run.err.find ("interrupted"), std::string::npos) << run.err;
         EXPECT_EQ (std::count (run.err.begin(), run.err.end(), '\n'), 1) << "only korva-render's own line: " << run.err;
