@@ -67,12 +67,33 @@ KorvaAudioProcessorEditor::KorvaAudioProcessorEditor (KorvaAudioProcessor& p, in
 
 KorvaAudioProcessorEditor::~KorvaAudioProcessorEditor()
 {
+    release_a_press_that_outlives_the_window();
+
     // The window goes with the editor; settings_open keeps its value, so
     // the window comes back with the next editor.
     delete processor->settings_window; // clears the processor's slot
     processor->settings_window = nullptr;
     shutdown();
     setConstrainer (nullptr);
+}
+
+void KorvaAudioProcessorEditor::release_a_press_that_outlives_the_window()
+{
+    // A host that closes the editor between a press on it and the release
+    // (a busy one reads the release only after the window has gone) loses
+    // the release with the window, and the toolkit would go on thinking the
+    // button held: the next editor's first click would pass for the end of
+    // a drag and open nothing. A press on this window cannot outlive it, so
+    // it ends here, as the release would have ended it.
+    auto* peer = getPeer();
+    const auto mouse = juce::Desktop::getInstance().getMainMouseSource();
+    if (peer == nullptr || ! mouse.isDragging())
+        return;
+    const auto released = juce::ModifierKeys::currentModifiers.withoutMouseButtons();
+    juce::ModifierKeys::currentModifiers = released;
+    peer->handleMouseEvent (mouse.getType(), peer->globalToLocal (mouse.getScreenPosition()), released,
+                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                            juce::Time::currentTimeMillis());
 }
 
 double KorvaAudioProcessorEditor::aspect_for_display_height (double display_height)

@@ -75,6 +75,8 @@ private:
     void update_visibility();
     /** Puts a newly opened settings window where it belongs. */
     void place_settings();
+    /** Ends a press on this window whose release it will not live to see. */
+    void release_a_press_that_outlives_the_window();
     void update_trace_colour();
     int find_knob (const juce::String& id) const;
     KorvaScopePicture::settings picture_settings() const;

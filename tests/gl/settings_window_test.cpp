@@ -185,6 +185,41 @@ TEST_F (SettingsWindow, ClosingInTheMiddleOfADragEndsTheGesture)
     param ("scale").removeListener (&gestures);
 }
 
+TEST_F (SettingsWindow, FirstClickOnANewEditorCountsWhenTheLastWentAwayUnderAPress)
+{
+    // A host that closes the editor between a press on it and the release
+    // (a busy host reads the release only after the window has gone) loses
+    // the release with the window. The next editor's first click must still
+    // open the settings window, not pass for the end of a drag.
+    auto button_through_the_window = [] (juce::Component& c, bool down) {
+        auto* peer = c.getPeer();
+        ASSERT_NE (peer, nullptr);
+        const auto mods = down ? juce::ModifierKeys::currentModifiers.withFlags (juce::ModifierKeys::leftButtonModifier)
+                               : juce::ModifierKeys::currentModifiers.withoutMouseButtons();
+        juce::ModifierKeys::currentModifiers = mods;
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, { 60.0f, 60.0f }, mods,
+                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                juce::Time::currentTimeMillis());
+    };
+    auto open_on_screen = [this] () -> KorvaAudioProcessorEditor& {
+        auto& e = open_editor();
+        e.setTopLeftPosition (40, 40);
+        e.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        e.setVisible (true);
+        return e;
+    };
+
+    button_through_the_window (open_on_screen(), true);
+    ASSERT_NE (processor().settings_window, nullptr) << "a press on the editor opens the settings window";
+    close_editor();
+
+    auto& again = open_on_screen();
+    button_through_the_window (again, true);
+    EXPECT_NE (processor().settings_window, nullptr) << "the first press on the next editor was not taken as a press";
+    button_through_the_window (again, false);
+    close_editor();
+}
+
 TEST_F (SettingsWindow, OpensAndClosesOverAnEditorThatIsDrawing)
 {
     auto& e = open_editor();

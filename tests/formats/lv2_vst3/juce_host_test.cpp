@@ -394,7 +394,9 @@ void click_open_and_closed_the_settings_window (const juce::Component& content)
                                        [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (50); }, 20.0);
     };
     click (scope.getTopLeft());
-    ASSERT_TRUE (settings_shown_within (true)) << "a click on the scope showed no settings window";
+    ASSERT_TRUE (settings_shown_within (true)) << "a click at " << scope.getTopLeft().toString()
+                                               << " on the scope showed no settings window; the display's windows:\n"
+                                               << pointer.describe();
 
     // The second click goes to a corner of the scope that the
     // settings window leaves free (it opens over the editor).

@@ -109,6 +109,38 @@ public:
         return pixels_of (display, DefaultRootWindow (display), r.x, r.y, r.width, r.height);
     }
 
+    /** The top-level windows, bottom to top, one a line ("title WxH+X+Y
+        mapped|unmapped"), and where the pointer is and which buttons it
+        holds: what a failed click's message shows. */
+    std::string describe()
+    {
+        std::string text;
+        Window root = DefaultRootWindow (display), parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree (display, root, &root, &parent, &children, &count))
+        {
+            for (unsigned i = 0; i < count; ++i)
+            {
+                XWindowAttributes a {};
+                if (! XGetWindowAttributes (display, children[i], &a))
+                    continue;
+                text += "  \"" + title_of (children[i]) + "\" " + std::to_string (a.width) + "x"
+                      + std::to_string (a.height) + "+" + std::to_string (a.x) + "+" + std::to_string (a.y)
+                      + (a.map_state == IsViewable ? " mapped" : " unmapped") + (a.override_redirect ? " override" : "")
+                      + "\n";
+            }
+            if (children != nullptr)
+                XFree (children);
+        }
+        Window r = 0, c = 0;
+        int rx = 0, ry = 0, wx = 0, wy = 0;
+        unsigned mask = 0;
+        XQueryPointer (display, DefaultRootWindow (display), &r, &c, &rx, &ry, &wx, &wy, &mask);
+        text += "  pointer at " + std::to_string (rx) + "," + std::to_string (ry) + ", buttons "
+              + std::to_string (mask >> 8 & 0x1f) + "\n";
+        return text;
+    }
+
 private:
     std::optional<Window> window_titled (const std::string& title)
     {
