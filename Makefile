@@ -11,7 +11,8 @@
 # plug-in beside LSP's stereo oscilloscope in lv2bench; korva-render's frames
 # a second at 640 x 480 and 1280 x 960 are among them.
 # `make windows` cross-builds Korva.exe and Korva.clap for 64-bit Windows in
-# build-windows (libpng and libjpeg built first from Debian's sources);
+# build-windows (libpng and libjpeg, libsndfile with its codecs and
+# libsamplerate built first from Debian's sources);
 # `make test` builds them too and tests them under wine.
 # `make package` builds the Debian package korva_1.0.0_amd64.deb in the build
 # folder (packaging/debian); `make windows-installer` builds the Windows
@@ -58,7 +59,10 @@ tsan: tsan-build
 $(WINDOWS_DIR)/image-libs/lib/.built:
 	scripts/build-windows-image-libs $(WINDOWS_DIR)/image-libs
 
-$(WINDOWS_DIR)/build.ninja: | $(WINDOWS_DIR)/image-libs/lib/.built
+$(WINDOWS_DIR)/audio-libs/lib/.built:
+	scripts/build-windows-audio-libs $(WINDOWS_DIR)/audio-libs
+
+$(WINDOWS_DIR)/build.ninja: | $(WINDOWS_DIR)/image-libs/lib/.built $(WINDOWS_DIR)/audio-libs/lib/.built
 	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 

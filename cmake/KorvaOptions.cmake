@@ -12,15 +12,10 @@ option(KORVA_FUZZ "Build the fuzz targets (clang) with sanitizers instead of the
 option(KORVA_TSAN "Build everything, JUCE included, with ThreadSanitizer; only the tests that run under it are added" OFF)
 
 # The standalone program plays audio files through libsndfile and
-# libsamplerate, which Debian has for Linux only: the Windows cross-build
-# leaves file playback out.
-if(WIN32)
-  set(korva_file_playback_default OFF)
-else()
-  set(korva_file_playback_default ON)
-endif()
-option(KORVA_FILE_PLAYBACK "The standalone program plays audio files (libsndfile, libsamplerate)"
-  ${korva_file_playback_default})
+# libsamplerate: the machine's own on Linux, built from Debian's sources for
+# the Windows cross-build (scripts/build-windows-audio-libs).
+option(KORVA_FILE_PLAYBACK "The standalone program plays audio files (libsndfile, libsamplerate; on Windows built by scripts/build-windows-audio-libs)"
+  ON)
 
 # korva-render, the command-line renderer, draws without a display (EGL on
 # Mesa on Linux, WGL on a hidden window on Windows) and reads files through

@@ -1,7 +1,7 @@
 #pragma once
 // Audio files in the standalone program: opening one (menu, a file dropped
 // on the window, the command line), pausing, looping and going back to the
-// audio input. Builds without file playback (the Windows cross-build) make
+// audio input. Builds without file playback (KORVA_FILE_PLAYBACK off) make
 // none: create() returns nullptr there and the window shows JUCE's menu only.
 // Message thread only.
 
