@@ -16,7 +16,9 @@
 ;                                           (the files that LICENCE_FILES names)
 ;   ICON                                    Korva.exe's icon file
 ;   VERSION_BLOCK, VERSION_LANGUAGE         Korva.exe's version resource, raw
-;   SIZE_KB                                 what the installed files take
+;   SIZE_KB                                 what the installed files take,
+;                                           the renderer apart
+;   RENDERER_KB                             what korva-render.exe takes
 ;   OUTFILE                                 the installer to write
 
 Unicode true
@@ -130,7 +132,6 @@ Section "${PRODUCT} (the program and the CLAP plug-in)" section_main
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
@@ -142,11 +143,16 @@ Section "korva-render (audio files to pictures and video)" section_renderer
   File "/oname=korva-render.exe" "${RENDERER}"
 SectionEnd
 
-; Left out, the renderer of an earlier install goes too.
+; Left out, the renderer of an earlier install goes too. The size listed in
+; Add/Remove Programs counts it only when it is there.
 Section "-"
-  ${IfNot} ${SectionIsSelected} ${section_renderer}
+  ${If} ${SectionIsSelected} ${section_renderer}
+    IntOp $0 ${SIZE_KB} + ${RENDERER_KB}
+  ${Else}
     Delete "$INSTDIR\korva-render.exe"
+    StrCpy $0 ${SIZE_KB}
   ${EndIf}
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
 ; (After the sections, whose numbers it uses.)
