@@ -1,19 +1,24 @@
 ; The Windows installer: Korva.exe with its licence texts under the program
 ; files folder and a Start-menu shortcut, Korva.clap in the common files' CLAP
 ; folder where CLAP hosts look, and an uninstaller listed in Add/Remove
-; Programs. `/S` installs, and the uninstaller uninstalls, without a window.
+; Programs; korva-render.exe, the command-line renderer, beside Korva.exe as
+; a component that is on by default. `/S` installs, and the uninstaller
+; uninstalls, without a window; `/NORENDERER` leaves the renderer out (and
+; removes one an earlier install put there), with or without `/S`.
 ; The folder of an earlier install is the default of the folder page and of a
 ; silent install; installing into another folder first removes the earlier
 ; install, so no second copy is left behind.
 ;
 ; build-installer passes the files and the identity:
 ;   PRODUCT, PUBLISHER, VERSION, WEB_PAGE   the identity
-;   EXE, CLAP                               the two Windows files
+;   EXE, CLAP, RENDERER                     the three Windows files
 ;   LICENCES                                the folder of the licence texts
 ;                                           (the files that LICENCE_FILES names)
 ;   ICON                                    Korva.exe's icon file
 ;   VERSION_BLOCK, VERSION_LANGUAGE         Korva.exe's version resource, raw
-;   SIZE_KB                                 what the installed files take
+;   SIZE_KB                                 what the installed files take,
+;                                           the renderer apart
+;   RENDERER_KB                             what korva-render.exe takes
 ;   OUTFILE                                 the installer to write
 
 Unicode true
@@ -41,6 +46,8 @@ PEAddResource "${VERSION_BLOCK}" "#16" "#1" ${VERSION_LANGUAGE}
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 
 !include "LogicLib.nsh"
+!include "FileFunc.nsh"
+!include "Sections.nsh"
 
 ; The licence texts, installed beside Korva.exe: Korva's GPL-3, its
 ; copyright file (the font and artwork notices), and the notices of the
@@ -70,6 +77,7 @@ InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
   Delete "$INSTDIR\${name}"
 !macroend
 
+Page components
 Page directory
 Page instfiles
 UninstPage uninstConfirm
@@ -80,10 +88,6 @@ UninstPage instfiles
   SetShellVarContext all
   SetRegView 64
 !macroend
-
-Function .onInit
-  !insertmacro for_all_users
-FunctionEnd
 
 Function un.onInit
   !insertmacro for_all_users
@@ -108,7 +112,8 @@ Function RemoveEarlierInstall
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 FunctionEnd
 
-Section "${PRODUCT}"
+Section "${PRODUCT} (the program and the CLAP plug-in)" section_main
+  SectionIn RO
   Call RemoveEarlierInstall
   SetOutPath "$INSTDIR"
   File "/oname=${PRODUCT}.exe" "${EXE}"
@@ -127,15 +132,46 @@ Section "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
+
+; korva-render renders audio files to PNG frames, or to a video through an
+; ffmpeg.exe that the user puts beside it or on PATH.
+Section "korva-render (audio files to pictures and video)" section_renderer
+  SetOutPath "$INSTDIR"
+  File "/oname=korva-render.exe" "${RENDERER}"
+SectionEnd
+
+; Left out, the renderer of an earlier install goes too. The size listed in
+; Add/Remove Programs counts it only when it is there.
+Section "-"
+  ${If} ${SectionIsSelected} ${section_renderer}
+    IntOp $0 ${SIZE_KB} + ${RENDERER_KB}
+  ${Else}
+    Delete "$INSTDIR\korva-render.exe"
+    StrCpy $0 ${SIZE_KB}
+  ${EndIf}
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+; (After the sections, whose numbers it uses.)
+Function .onInit
+  !insertmacro for_all_users
+  ; NSIS has no command-line choice of components: the renderer's own switch.
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/NORENDERER" $1
+  ${IfNot} ${Errors}
+    !insertmacro UnselectSection ${section_renderer}
+  ${EndIf}
+FunctionEnd
 
 ; Removes what the installer put there, and the folders it made once they
 ; are empty; the CLAP folder stays while other plug-ins are in it.
 Section "Uninstall"
   Delete "$INSTDIR\${PRODUCT}.exe"
+  Delete "$INSTDIR\korva-render.exe"
   !insertmacro LICENCE_FILES uninstall_licence
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   Delete "$COMMONFILES64\CLAP\${PRODUCT}.clap"
