@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """What Windows and a Windows user see of the two built files, read back
 from the files themselves with pefile:
-    pe_identity_test.py program|plugin FILE [ICON_FOLDER]
+    pe_identity_test.py program|renderer|plugin FILE [ICON_FOLDER]
 program: Korva.exe, a 64-bit GUI program with its version block, two icon
 groups made from the generator's images (ICON_FOLDER, assets/icons) and its
-manifest. plugin: Korva.clap, a 64-bit DLL exporting clap_entry alone, with
+manifest. renderer: korva-render.exe, the same but a console program. plugin: Korva.clap, a 64-bit DLL exporting clap_entry alone, with
 its version block and the manifest, no icon. Both import only Windows' own
 libraries and opengl32, and carry the same version block but for the file
 type, so that Explorer shows the maker and version of either."""
@@ -86,6 +86,10 @@ class BothFiles(unittest.TestCase):
             self.assertFalse(is_dll)
             self.assertEqual(pe.OPTIONAL_HEADER.Subsystem, 2, "a GUI program, no console window")
             self.assertTrue(PATH.endswith("Korva.exe"), PATH)
+        elif KIND == "renderer":
+            self.assertFalse(is_dll)
+            self.assertEqual(pe.OPTIONAL_HEADER.Subsystem, 3, "a console program")
+            self.assertTrue(PATH.endswith("korva-render.exe"), PATH)
         else:
             self.assertTrue(is_dll)
             self.assertTrue(PATH.endswith("Korva.clap"), PATH)
@@ -100,7 +104,7 @@ class BothFiles(unittest.TestCase):
         manifests = resources(RT_MANIFEST)
         self.assertEqual(len(manifests), 1, "exactly one manifest")
         name, _, text = manifests[0]
-        self.assertEqual(name, 1 if KIND == "program" else 2,
+        self.assertEqual(name, 2 if KIND == "plugin" else 1,
                          "the number Windows reads a program's or a DLL's own manifest from")
         root = ElementTree.fromstring(text)
         levels = root.findall(".//%srequestedExecutionLevel" % ASM_V3)
@@ -136,7 +140,7 @@ class BothFiles(unittest.TestCase):
                            fixed.ProductVersionLS >> 16, fixed.ProductVersionLS & 0xFFFF)
         self.assertEqual(file_version, (1, 0, 0, 0))
         self.assertEqual(product_version, (0, 0, 0, 0))
-        self.assertEqual(fixed.FileType, 1 if KIND == "program" else 2, "VFT_APP for the program, VFT_DLL for the plug-in")
+        self.assertEqual(fixed.FileType, 2 if KIND == "plugin" else 1, "VFT_APP for a program, VFT_DLL for the plug-in")
         translations = []
         for info in pe.FileInfo[0]:
             if info.Key == b"VarFileInfo":
@@ -158,7 +162,7 @@ class PluginFile(unittest.TestCase):
         self.assertEqual(resources(RT_ICON), [])
 
 
-@unittest.skipUnless(KIND == "program", "the program's icon")
+@unittest.skipUnless(KIND in ("program", "renderer"), "a program's icon")
 class ProgramFile(unittest.TestCase):
     def icon_groups(self):
         """Per group: (width, height, colour bits, image bytes) of each entry."""
