@@ -1,4 +1,6 @@
 #include "progress_line.h"
+
+#include "clock_text.h"
 #include "render_system.h"
 
 #include <algorithm>
@@ -21,13 +23,7 @@ progress_line::progress_line (int total_frames, int fps_, style how_, std::FILE*
 
 std::string progress_line::clock_text (double seconds)
 {
-    const long whole = std::lround (std::max (0.0, seconds));
-    char text[32];
-    if (whole >= 3600)
-        std::snprintf (text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
-    else
-        std::snprintf (text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
-    return text;
+    return korva_render::clock_text (seconds);
 }
 
 std::string progress_line::figures (int done, double seconds) const

@@ -1,5 +1,6 @@
 #include "render_request.h"
 
+#include "clock_text.h"
 #include "render_options.h"
 #include "video_formats.h"
 
@@ -169,25 +170,14 @@ bool render_report::take_line (const std::string& raw)
     return false;
 }
 
-std::string clock_text (double seconds)
-{
-    const long whole = std::lround (std::max (0.0, seconds));
-    char text[32];
-    if (whole >= 3600)
-        std::snprintf (text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60, whole % 60);
-    else
-        std::snprintf (text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
-    return text;
-}
-
 std::string progress_text (int done, int total, double elapsed_seconds)
 {
     const std::string gap = "   ";
-    const std::string elapsed = clock_text (elapsed_seconds) + " elapsed";
+    const std::string elapsed = korva_render::clock_text (elapsed_seconds) + " elapsed";
     if (total <= 0)
         return std::to_string (done) + " frames" + gap + elapsed;
     done = std::min (done, total);
-    const std::string left = done > 0 ? clock_text (elapsed_seconds * (total - done) / done) : std::string ("-:--");
+    const std::string left = done > 0 ? korva_render::clock_text (elapsed_seconds * (total - done) / done) : std::string ("-:--");
     return std::to_string (done * 100 / total) + " %" + gap + std::to_string (done) + " of " + std::to_string (total)
          + " frames" + gap + elapsed + gap + left + " left";
 }

@@ -71,9 +71,6 @@ private:
     std::string message;
 };
 
-/** "0:07", "1:02:03". */
-std::string clock_text (double seconds);
-
 /** The progress as the dialog shows it: "42 %   25 of 60 frames   0:07
     elapsed   0:12 left" (without a total: frames and time elapsed). */
 std::string progress_text (int done, int total, double elapsed_seconds);
