@@ -3,12 +3,17 @@
 // file descriptors, runs its one timer at 30 ms and only while an editor is
 // open, serves no main-thread callbacks, and gives every editor a top-level
 // window of its own that it deletes after the editor. The settings window
-// comes back with every editor. The process's resident memory levels off.
+// comes back with every editor. The process's resident memory levels off;
+// and with the C library's allocator kept to one arena, where a new thread
+// cannot land in another arena than the last editor's, the editors keep
+// nothing at all.
 
 #include "korva_clap_fixture.h"
 
 #include "host_window.h"
+#include "x_pointer.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,12 +74,13 @@ private:
     std::vector<std::thread> threads;
 };
 
-TEST (KorvaClapEditorMemory, LevelsOffWhileABusyHostOpensAndClosesItAgainAndAgain)
+/** Opens and closes the editor `cycles` times the way a busy host drives
+    it (see the top of this file) and notes the resident memory after each
+    editor has gone. With `settings_open` the settings window comes back
+    with every editor. */
+void open_and_close_editors (bool settings_open, int cycles, std::vector<long>& resident)
 {
     ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "run under tests/support/with-xvfb";
-    // The allocator makes up to eight arenas per processor.
-    host_threads busy (8 * std::max (1u, std::thread::hardware_concurrency()));
-
     test_host::module module (korva_clap_file());
     ASSERT_TRUE (module.loaded()) << module.error();
     test_host::host host;
@@ -84,13 +90,12 @@ TEST (KorvaClapEditorMemory, LevelsOffWhileABusyHostOpensAndClosesItAgainAndAgai
     host.timers_running = false;
     test_host::instance plugin (module, host, korva_id);
     ASSERT_TRUE (plugin);
-    test_host::in_stream stream (blob_of (fresh_state_text (default_program_text, true)));
+    test_host::in_stream stream (blob_of (fresh_state_text (default_program_text, settings_open)));
     ASSERT_TRUE (plugin.ext<clap_plugin_state> (CLAP_EXT_STATE)->load (plugin.get(), &stream.clap));
     const auto* gui = plugin.ext<clap_plugin_gui> (CLAP_EXT_GUI);
     ASSERT_NE (gui, nullptr);
+    x_pointer x;
 
-    constexpr int cycles = 12, settled = 4;
-    std::vector<long> resident;
     for (int cycle = 0; cycle < cycles; ++cycle)
     {
         host_window window (800, 600, 0x202020);
@@ -106,6 +111,9 @@ TEST (KorvaClapEditorMemory, LevelsOffWhileABusyHostOpensAndClosesItAgainAndAgai
         uint32_t width = 0, height = 0;
         ASSERT_TRUE (gui->get_size (plugin.get(), &width, &height));
         ASSERT_TRUE (gui->show (plugin.get()));
+        if (settings_open)
+            ASSERT_TRUE (pump_until (host, [&] { return x.find_window ("Korva Settings").has_value(); }))
+                << "the settings window did not come back with editor " << cycle;
         host.pump (std::chrono::milliseconds (800));
 
         gui->hide (plugin.get());
@@ -114,13 +122,57 @@ TEST (KorvaClapEditorMemory, LevelsOffWhileABusyHostOpensAndClosesItAgainAndAgai
         host.pump (std::chrono::milliseconds (200));
         resident.push_back (resident_kib());
     }
+}
 
-    // The first editors load the driver and fill caches; after them, each
-    // editor gives back what it took.
+std::string in_mib (const std::vector<long>& resident)
+{
     std::ostringstream seen;
     for (auto kib : resident)
         seen << kib / 1024 << " ";
-    EXPECT_LT (resident.back() - resident[settled - 1], 16 * 1024)
-        << "resident MiB after each editor closed: " << seen.str();
+    return seen.str();
 }
+
+TEST (KorvaClapEditorMemory, LevelsOffWhileABusyHostOpensAndClosesItAgainAndAgain)
+{
+    // The allocator makes up to eight arenas per processor.
+    host_threads busy (8 * std::max (1u, std::thread::hardware_concurrency()));
+    std::vector<long> resident;
+    ASSERT_NO_FATAL_FAILURE (open_and_close_editors (true, 12, resident));
+
+    // The first editors load the driver and fill caches; after them, each
+    // editor gives back what it took. (Each editor's render thread is a new
+    // thread, which the allocator may put into another of its arenas, where
+    // what the last editor freed cannot serve it: about 0.6 MiB a cycle
+    // until every arena has served once.)
+    constexpr int settled = 4;
+    EXPECT_LT (resident.back() - resident[settled - 1], 16 * 1024) << "resident MiB after each editor closed: " << in_mib (resident);
+}
+
+struct memory_case
+{
+    const char* name;
+    bool settings_open;
+};
+
+class KorvaClapEditorMemoryOneArena : public testing::TestWithParam<memory_case>
+{
+};
+
+TEST_P (KorvaClapEditorMemoryOneArena, EditorsKeepNothingOnceSettled)
+{
+    // One arena for every thread, as a host may ask of the allocator: then
+    // what an editor or its settings window left behind would add up cycle
+    // after cycle, a few hundred KiB each, instead of hiding in the arenas'
+    // placement. This test runs in a process of its own (ctest runs each
+    // test so), before any editor's thread.
+    mallopt (M_ARENA_MAX, 1);
+    std::vector<long> resident;
+    ASSERT_NO_FATAL_FAILURE (open_and_close_editors (GetParam().settings_open, 16, resident));
+    constexpr int settled = 4;
+    EXPECT_LT (resident.back() - resident[settled - 1], 3 * 1024) << "resident MiB after each editor closed: " << in_mib (resident);
+}
+
+INSTANTIATE_TEST_SUITE_P (Settings, KorvaClapEditorMemoryOneArena,
+                          testing::Values (memory_case { "WindowClosed", false }, memory_case { "WindowOpen", true }),
+                          [] (const testing::TestParamInfo<memory_case>& row) { return std::string (row.param.name); });
 } // namespace
