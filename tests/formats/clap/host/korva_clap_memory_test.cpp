@@ -154,6 +154,12 @@ struct memory_case
     bool settings_open;
 };
 
+// Named in the test's description, not dumped as bytes (padding included).
+void PrintTo (const memory_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class KorvaClapEditorMemoryOneArena : public testing::TestWithParam<memory_case>
 {
 };
