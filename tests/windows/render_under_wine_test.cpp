@@ -8,6 +8,7 @@
 // --ffmpeg, and a missing or failing one answered with one line, exit code 6
 // and nothing left behind.
 
+#include "host/stand_in_record.h"
 #include "figure_checks.h"
 #include "pixel_checks.h"
 #include "render_run.h"
@@ -36,13 +37,7 @@ std::string windows_name (const fs::path& path)
     return name;
 }
 
-std::string read_file (const fs::path& path)
-{
-    std::ifstream in (path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using stand_in_record::read_file;
 
 /** What a Windows program wrote to a text stream, its line ends ("\r\n")
     made Unix ones, so that it reads as the Linux renderer's. */
@@ -53,16 +48,7 @@ std::string unix_lines (std::string text)
     return text;
 }
 
-/** The arguments a stand-in recorded, each ended by a zero byte. */
-std::vector<std::string> recorded_arguments (const fs::path& record)
-{
-    const auto text = read_file (record / "arguments");
-    std::vector<std::string> arguments;
-    size_t start = 0;
-    for (size_t end; (end = text.find ('\0', start)) != std::string::npos; start = end + 1)
-        arguments.push_back (text.substr (start, end - start));
-    return arguments;
-}
+using stand_in_record::recorded_arguments;
 
 /** An encoder's argument vector with the two file names in it, which differ
     between the systems, put as INPUT and OUTPUT.ext; the output must be a

@@ -4,6 +4,7 @@
 // which records what it was given), where ffmpeg.exe is looked for, and the
 // file calls behind the temporary-file rule.
 
+#include "stand_in_record.h"
 #include "child_process.h"
 #include "offscreen_context.h"
 #include "render_system.h"
@@ -43,13 +44,7 @@ std::string utf8 (const fs::path& path)
     return korva_render::utf8_name (path);
 }
 
-std::string read_file (const fs::path& path)
-{
-    std::ifstream in (path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using stand_in_record::read_file;
 
 /** A fresh folder of its own under the temporary folder. */
 struct scratch_folder
@@ -75,16 +70,7 @@ struct environment_value
     ~environment_value() { SetEnvironmentVariableW (name.c_str(), nullptr); }
 };
 
-/** The arguments the stand-in recorded, its own name first. */
-std::vector<std::string> recorded_arguments (const fs::path& record)
-{
-    const auto text = read_file (record / "arguments");
-    std::vector<std::string> arguments;
-    size_t start = 0;
-    for (size_t end; (end = text.find ('\0', start)) != std::string::npos; start = end + 1)
-        arguments.push_back (text.substr (start, end - start));
-    return arguments;
-}
+using stand_in_record::recorded_arguments;
 
 /** The visible top-level windows of this process. */
 int visible_windows_of_this_process()
