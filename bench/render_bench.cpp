@@ -8,6 +8,13 @@
 //   memory with the renderer's own arguments, and of a render to PNG frames
 //   against the drawing alone. On a machine shared with other work only the
 //   ratios of one run mean much; each is measured back to back.
+//   Beside the ratios, the processor time each part takes (this process's
+//   threads and the encoder's, once it has ended): `*_cores` is how many
+//   cores were busy on average, and `video_cpu_floor` the least a video's
+//   ratio can be where the drawing and the encoder share the same cores
+//   (as on a machine whose OpenGL is Mesa's software renderer): the two
+//   parts' processor time over the encoder's alone. `video_over_parts` is
+//   the video's time over drawing and encoding one after the other.
 
 #include "png_frames.h"
 #include "render_job.h"
@@ -16,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 #include <sndfile.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
@@ -100,13 +108,32 @@ void render_frames (benchmark::State& state)
 }
 BENCHMARK (render_frames)->Args ({ 640, 480 })->Args ({ 1280, 960 })->Unit (benchmark::kMillisecond)->Iterations (3)->UseRealTime();
 
-/** The wall time of a call, in seconds. */
+/** Processor seconds used so far by this process's threads and by the
+    children it has waited for. */
+double processor_seconds()
+{
+    rusage self {}, children {};
+    getrusage (RUSAGE_SELF, &self);
+    getrusage (RUSAGE_CHILDREN, &children);
+    auto seconds = [] (const timeval& t) { return (double) t.tv_sec + (double) t.tv_usec / 1e6; };
+    return seconds (self.ru_utime) + seconds (self.ru_stime) + seconds (children.ru_utime) + seconds (children.ru_stime);
+}
+
+struct spent
+{
+    double wall = 0, processor = 0;
+    double cores() const { return wall > 0 ? processor / wall : 0; }
+};
+
+/** The wall time and processor time of a call, in seconds. */
 template <typename Call>
-double seconds_of (Call&& call)
+spent seconds_of (Call&& call)
 {
     const auto start = std::chrono::steady_clock::now();
+    const auto processor_start = processor_seconds();
     call();
-    return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+    return { std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count(),
+             processor_seconds() - processor_start };
 }
 
 void render_ratios (benchmark::State& state)
@@ -133,7 +160,7 @@ void render_ratios (benchmark::State& state)
         }
     };
 
-    double drawing = 0, png = 0, rendered_video = 0, ffmpeg_alone = 0;
+    spent drawing, png, rendered_video, ffmpeg_alone;
     for (auto _ : state)
     {
         discard_frames nowhere;
@@ -173,12 +200,18 @@ void render_ratios (benchmark::State& state)
     }
     std::filesystem::remove_all (folder);
 
-    state.counters["drawing_s"] = drawing;
-    state.counters["png_s"] = png;
-    state.counters["png_over_drawing"] = png / drawing;
-    state.counters["video_s"] = rendered_video;
-    state.counters["ffmpeg_alone_s"] = ffmpeg_alone;
-    state.counters["video_over_ffmpeg"] = rendered_video / ffmpeg_alone;
+    state.counters["drawing_s"] = drawing.wall;
+    state.counters["png_s"] = png.wall;
+    state.counters["png_over_drawing"] = png.wall / drawing.wall;
+    state.counters["video_s"] = rendered_video.wall;
+    state.counters["ffmpeg_alone_s"] = ffmpeg_alone.wall;
+    state.counters["video_over_ffmpeg"] = rendered_video.wall / ffmpeg_alone.wall;
+    state.counters["video_over_parts"] = rendered_video.wall / (drawing.wall + ffmpeg_alone.wall);
+    state.counters["drawing_cores"] = drawing.cores();
+    state.counters["png_cores"] = png.cores();
+    state.counters["ffmpeg_cores"] = ffmpeg_alone.cores();
+    state.counters["video_cores"] = rendered_video.cores();
+    state.counters["video_cpu_floor"] = (drawing.processor + ffmpeg_alone.processor) / ffmpeg_alone.processor;
 }
 BENCHMARK (render_ratios)
     ->ArgNames ({ "width", "height", "fps" })

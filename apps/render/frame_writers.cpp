@@ -1,4 +1,5 @@
 #include "frame_writers.h"
+#include "render_system.h"
 
 #include <algorithm>
 
@@ -15,7 +16,10 @@ frame_writers::frame_writers (frame_sink& sink_, size_t frame_bytes, int buffers
         free_frames.push_back (pool.back().get());
     }
     for (int i = 0; i < writers; ++i)
-        threads.emplace_back ([this] { run(); });
+        threads.emplace_back ([this] {
+            give_way_to_the_drawing();
+            run();
+        });
 }
 
 frame_writers::~frame_writers()

@@ -2,90 +2,103 @@
 #include "render_options.h"
 #include "writable_place.h"
 
-#include <juce_graphics/juce_graphics.h>
+#include <libdeflate.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <thread>
 
 namespace korva_render
 {
 namespace
 {
-/** The CRC of a PNG chunk (ISO 3309), over its type and data. */
-std::uint32_t chunk_crc (const std::uint8_t* bytes, size_t size)
+void put_u32 (std::uint8_t* to, std::uint32_t v)
 {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t {};
-        for (std::uint32_t n = 0; n < 256; ++n)
-        {
-            auto c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) != 0 ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xffffffffu;
-    for (size_t i = 0; i < size; ++i)
-        c = table[(c ^ bytes[i]) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
+    to[0] = (std::uint8_t) (v >> 24);
+    to[1] = (std::uint8_t) (v >> 16);
+    to[2] = (std::uint8_t) (v >> 8);
+    to[3] = (std::uint8_t) v;
 }
 
-void put_u32 (std::vector<std::uint8_t>& out, std::uint32_t v)
+/** Appends a chunk with room for `size` bytes of data, which the caller
+    fills; returns where its data starts. */
+size_t open_chunk (std::vector<std::uint8_t>& file, const char* type, size_t size)
 {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back ((std::uint8_t) (v >> shift));
+    const auto at = file.size();
+    file.resize (at + 8 + size);
+    put_u32 (file.data() + at, (std::uint32_t) size);
+    std::memcpy (file.data() + at + 4, type, 4);
+    return at + 8;
 }
 
-void put_chunk (std::vector<std::uint8_t>& out, const char* type, const void* data, size_t size)
+/** Ends the chunk whose data starts at `data` and runs to the file's end
+    with its length and its CRC (over the type and the data). */
+void close_chunk (std::vector<std::uint8_t>& file, size_t data)
 {
-    put_u32 (out, (std::uint32_t) size);
-    const auto from = out.size();
-    out.insert (out.end(), type, type + 4);
-    const auto* bytes = static_cast<const std::uint8_t*> (data);
-    out.insert (out.end(), bytes, bytes + size);
-    put_u32 (out, chunk_crc (out.data() + from, out.size() - from));
+    const auto size = file.size() - data;
+    put_u32 (file.data() + data - 8, (std::uint32_t) size);
+    const auto crc = libdeflate_crc32 (0, file.data() + data - 4, size + 4);
+    file.resize (file.size() + 4);
+    put_u32 (file.data() + file.size() - 4, crc);
 }
+
+struct compressor_deleter
+{
+    void operator() (libdeflate_compressor* c) const { libdeflate_free_compressor (c); }
+};
 } // namespace
 
 std::vector<std::uint8_t> encode_png (const std::uint8_t* rgba, int width, int height)
 {
-    // Each row: filter "none", then R, G, B of every pixel.
+    // Each row: filter "none", then R, G, B of every pixel. The moving grain
+    // leaves little for a stronger level or the row filters to gain, while
+    // they would cost more time than the drawing itself. The two large
+    // buffers are left unfilled until written: zeroing them first would
+    // cost as much as the conversion.
     const auto row_bytes = 1 + (size_t) width * 3;
-    std::vector<std::uint8_t> row (row_bytes, 0);
-    juce::MemoryOutputStream compressed;
+    const auto raw_size = row_bytes * (size_t) height;
+    const std::unique_ptr<std::uint8_t[]> rows (new std::uint8_t[raw_size]);
+    for (int y = 0; y < height; ++y)
     {
-        juce::GZIPCompressorOutputStream zlib (compressed, 1); // zlib's own format (not gzip), fastest level
-        for (int y = 0; y < height; ++y)
+        const auto* in = rgba + (size_t) y * (size_t) width * 4;
+        auto* to = rows.get() + (size_t) y * row_bytes;
+        *to++ = 0;
+        for (int x = 0; x < width; ++x, in += 4, to += 3)
         {
-            const auto* in = rgba + (size_t) y * (size_t) width * 4;
-            auto* to = row.data() + 1;
-            for (int x = 0; x < width; ++x, in += 4, to += 3)
-            {
-                to[0] = in[0];
-                to[1] = in[1];
-                to[2] = in[2];
-            }
-            zlib.write (row.data(), row_bytes);
+            to[0] = in[0];
+            to[1] = in[1];
+            to[2] = in[2];
         }
-        zlib.flush();
     }
 
-    std::vector<std::uint8_t> file;
-    file.reserve (compressed.getDataSize() + 64);
+    const std::unique_ptr<libdeflate_compressor, compressor_deleter> zlib (libdeflate_alloc_compressor (1));
+    if (zlib == nullptr)
+        throw std::bad_alloc();
+    const auto bound = libdeflate_zlib_compress_bound (zlib.get(), raw_size);
+    const std::unique_ptr<std::uint8_t[]> compressed (new std::uint8_t[bound]);
+    const auto compressed_size = libdeflate_zlib_compress (zlib.get(), rows.get(), raw_size, compressed.get(), bound);
+
     const std::uint8_t signature[] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
-    file.insert (file.end(), signature, signature + sizeof signature);
-    std::vector<std::uint8_t> header;
-    put_u32 (header, (std::uint32_t) width);
-    put_u32 (header, (std::uint32_t) height);
-    header.insert (header.end(), { 8, 2, 0, 0, 0 }); // 8 bits, RGB, deflate, the standard row filters, not interlaced
-    put_chunk (file, "IHDR", header.data(), header.size());
-    put_chunk (file, "IDAT", compressed.getData(), compressed.getDataSize());
-    put_chunk (file, "IEND", nullptr, 0);
+    std::vector<std::uint8_t> file (sizeof signature);
+    file.reserve (sizeof signature + 25 + 12 + compressed_size + 12);
+    std::memcpy (file.data(), signature, sizeof signature);
+
+    const auto header = open_chunk (file, "IHDR", 13);
+    put_u32 (file.data() + header, (std::uint32_t) width);
+    put_u32 (file.data() + header + 4, (std::uint32_t) height);
+    const std::uint8_t format[] = { 8, 2, 0, 0, 0 }; // 8 bits, RGB, deflate, the standard row filters, not interlaced
+    std::memcpy (file.data() + header + 8, format, sizeof format);
+    close_chunk (file, header);
+
+    const auto data = open_chunk (file, "IDAT", compressed_size); // zlib's format
+    std::memcpy (file.data() + data, compressed.get(), compressed_size);
+    close_chunk (file, data);
+
+    close_chunk (file, open_chunk (file, "IEND", 0));
     return file;
 }
 

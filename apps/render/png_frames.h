@@ -1,8 +1,9 @@
 #pragma once
 // Numbered PNG files, one a frame, from a printf-style name pattern. Frames
 // are independent files, so several are encoded and written at once, each
-// on a writer thread of the job's; they are stored as 8-bit RGB with zlib's
-// fastest level (the moving grain leaves little to gain from more).
+// on a writer thread of the job's; they are stored as 8-bit RGB, deflated
+// by libdeflate at its fastest level, which takes about half the time of
+// zlib's fastest and makes smaller files.
 
 #include "frame_sink.h"
 

@@ -35,6 +35,11 @@ long process_number();
 /** The characters that end a folder's name in a path. */
 extern const char* const folder_separators;
 
+/** Lets the calling thread run only where the drawing leaves a core free,
+    as far as the system allows: a thread that writes frames, whose work
+    can wait while a frame is drawn. */
+void give_way_to_the_drawing();
+
 /** The encoder program to start: the one named with --ffmpeg, else where
     this system looks for it. */
 std::string encoder_program (const std::optional<std::string>& named);

@@ -3,7 +3,10 @@
 
 #include "render_system.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace korva_render
@@ -47,6 +50,22 @@ std::FILE* scratch_file()
 long process_number()
 {
     return (long) getpid();
+}
+
+void give_way_to_the_drawing()
+{
+    // Linux gives each thread a nice value of its own. Ten above the
+    // drawing's, a writer takes any core the drawing leaves idle (between
+    // the drawing thread's set-up of a frame and the rasterizer's tiles)
+    // and, against a drawing thread that wants the core, about a tenth of
+    // it; once every frame buffer waits for it, the drawing sleeps and the
+    // writers have the cores. Against other programs it keeps its share:
+    // nice values weigh threads within the program's own group.
+    const auto thread = (id_t) gettid();
+    errno = 0;
+    const int now = getpriority (PRIO_PROCESS, thread);
+    if (errno == 0)
+        setpriority (PRIO_PROCESS, thread, std::min (now + 10, 19));
 }
 
 std::string encoder_program (const std::optional<std::string>& named)

@@ -93,6 +93,14 @@ long process_number()
     return (long) GetCurrentProcessId();
 }
 
+void give_way_to_the_drawing()
+{
+    // Left at the drawing's priority: Windows runs a lower one only when no
+    // thread of a higher one is ready, anywhere on the machine, so a render
+    // beside a busy program would all but stop; and with a graphics card the
+    // drawing leaves the processor mostly free anyway.
+}
+
 std::string encoder_program (const std::optional<std::string>& named)
 {
     if (named)

@@ -51,7 +51,7 @@ InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 
 ; The licence texts, installed beside Korva.exe: Korva's GPL-3, its
 ; copyright file (the font and artwork notices), and the notices of the
-; libraries linked into Korva.exe and Korva.clap.
+; libraries linked into Korva.exe, Korva.clap and korva-render.exe.
 !macro LICENCE_FILES action
   !insertmacro ${action} "GPL-3.txt"
   !insertmacro ${action} "copyright.txt"
@@ -59,6 +59,7 @@ InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
   !insertmacro ${action} "libpng-LICENSE.txt"
   !insertmacro ${action} "libjpeg-turbo-LICENSE.txt"
   !insertmacro ${action} "libjpeg-turbo-README.ijg.txt"
+  !insertmacro ${action} "libdeflate-COPYING.txt"
   !insertmacro ${action} "libsndfile-COPYING.txt"
   !insertmacro ${action} "libsamplerate-COPYING.txt"
   !insertmacro ${action} "libogg-COPYING.txt"

@@ -103,17 +103,30 @@ int hand_over (frame_writers& writers, int count)
 TEST (RenderPng, EncodedFramesDecodeToTheSamePixels)
 {
     // Odd sizes (no row is a multiple of anything), every channel value, and
-    // an alpha that is not opaque, which the file leaves out.
+    // an alpha that is not opaque, which the file leaves out. The noise
+    // leaves the compressor nothing to repeat; the checks, as black as most
+    // of a scope's picture, are mostly repeats, which must shrink the file.
     struct case_
     {
         int width, height;
+        bool checks;
     };
-    for (const auto& c : { case_ { 1, 1 }, case_ { 7, 5 }, case_ { 301, 3 }, case_ { 64, 97 } })
+    for (const auto& c : { case_ { 1, 1, false }, case_ { 7, 5, false }, case_ { 301, 3, false }, case_ { 64, 97, false },
+                           case_ { 641, 479, true } })
     {
         std::vector<std::uint8_t> rgba ((size_t) c.width * (size_t) c.height * 4);
         for (size_t i = 0; i < rgba.size(); ++i)
-            rgba[i] = (std::uint8_t) ((i * 2654435761u) >> 13);
+        {
+            const auto pixel = i / 4;
+            const auto x = (int) (pixel % (size_t) c.width), y = (int) (pixel / (size_t) c.width);
+            rgba[i] = c.checks ? (std::uint8_t) (((x / 9 + y / 7) % 3 == 0) * (40 + 70 * (int) (i % 4)))
+                               : (std::uint8_t) ((i * 2654435761u) >> 13);
+        }
         const auto file = encode_png (rgba.data(), c.width, c.height);
+        if (c.checks)
+        {
+            EXPECT_LT (file.size(), rgba.size() / 20) << c.width << "x" << c.height;
+        }
         juce::MemoryInputStream in (file.data(), file.size(), false);
         const auto image = juce::PNGImageFormat().decodeImage (in);
         ASSERT_TRUE (image.isValid()) << c.width << "x" << c.height;
