@@ -56,10 +56,11 @@ tsan-build: deps $(TSAN_DIR)/build.ninja
 tsan: tsan-build
 	tests/support/with-xvfb scripts/run-ctest $(TSAN_DIR) $(JOBS)
 
-$(WINDOWS_DIR)/image-libs/lib/.built:
+# A script that changed runs again; it builds only what is missing.
+$(WINDOWS_DIR)/image-libs/lib/.built: scripts/build-windows-image-libs
 	scripts/build-windows-image-libs $(WINDOWS_DIR)/image-libs
 
-$(WINDOWS_DIR)/audio-libs/lib/.built:
+$(WINDOWS_DIR)/audio-libs/lib/.built: scripts/build-windows-audio-libs
 	scripts/build-windows-audio-libs $(WINDOWS_DIR)/audio-libs
 
 $(WINDOWS_DIR)/build.ninja: | $(WINDOWS_DIR)/image-libs/lib/.built $(WINDOWS_DIR)/audio-libs/lib/.built
