@@ -15,6 +15,9 @@
 //   (as on a machine whose OpenGL is Mesa's software renderer): the two
 //   parts' processor time over the encoder's alone. `video_over_parts` is
 //   the video's time over drawing and encoding one after the other.
+// - render_video_on_own_cores: the video against ffmpeg alone with the
+//   drawing kept to one core and ffmpeg to another, the way the two share
+//   nothing where a graphics card draws.
 
 #include "png_frames.h"
 #include "render_job.h"
@@ -23,11 +26,13 @@
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 #include <sndfile.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <unistd.h>
 #include <vector>
@@ -58,28 +63,28 @@ public:
     void abandon() override {}
 };
 
-/** Two seconds of a stereo circle at 48 kHz, written once. */
-std::string circle_file()
+/** `seconds` of a stereo circle at 48 kHz, written once. */
+std::string circle_file (int seconds = 2)
 {
-    static const std::string path = [] {
-        const auto file = (std::filesystem::temp_directory_path() / "korva-render-bench.wav").string();
-        SF_INFO info {};
-        info.samplerate = 48000;
-        info.channels = 2;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-        SNDFILE* out = sf_open (file.c_str(), SFM_WRITE, &info);
-        std::vector<float> frames (2 * 96000);
-        for (int n = 0; n < 96000; ++n)
-        {
-            const double phase = 2.0 * M_PI * 200.0 * n / 48000.0;
-            frames[(size_t) (2 * n)] = (float) (0.5 * std::sin (phase));
-            frames[(size_t) (2 * n + 1)] = (float) (0.5 * std::cos (phase));
-        }
-        sf_writef_float (out, frames.data(), 96000);
-        sf_close (out);
+    const auto file = (std::filesystem::temp_directory_path() / ("korva-render-bench-" + std::to_string (seconds) + "s.wav")).string();
+    if (std::filesystem::exists (file))
         return file;
-    }();
-    return path;
+    SF_INFO info {};
+    info.samplerate = 48000;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    SNDFILE* out = sf_open (file.c_str(), SFM_WRITE, &info);
+    const int length = 48000 * seconds;
+    std::vector<float> frames (2 * (size_t) length);
+    for (int n = 0; n < length; ++n)
+    {
+        const double phase = 2.0 * M_PI * 200.0 * n / 48000.0;
+        frames[(size_t) (2 * n)] = (float) (0.5 * std::sin (phase));
+        frames[(size_t) (2 * n + 1)] = (float) (0.5 * std::cos (phase));
+    }
+    sf_writef_float (out, frames.data(), length);
+    sf_close (out);
+    return file;
 }
 
 void render_frames (benchmark::State& state)
@@ -136,6 +141,39 @@ spent seconds_of (Call&& call)
              processor_seconds() - processor_start };
 }
 
+/** A video's options beside `options`, into `folder`. */
+korva_render::render_options video_options_of (korva_render::render_options options, const std::filesystem::path& folder)
+{
+    options.output = (folder / "v.mp4").string();
+    options.kind = korva_render::output_kind::video;
+    return options;
+}
+
+/** The frames of `options` drawn and kept in memory, then ffmpeg alone with
+    the arguments of `video_options`, fed them through its pipe as fast as
+    it takes them: its time. */
+spent encoder_alone (benchmark::State& state, const korva_render::render_options& options,
+                     const korva_render::render_options& video_options, bool& failed)
+{
+    keep_frames kept;
+    std::atomic<bool> stop { false };
+    korva_render::run_render (options, kept, stop, {});
+    std::filesystem::remove (video_options.output);
+    return seconds_of ([&] {
+        korva_render::video_output encoder (video_options);
+        std::string error;
+        bool ok = encoder.open (options.width, options.height, options.fps.rounded(), error);
+        for (size_t i = 0; ok && i < kept.frames.size(); ++i)
+            ok = encoder.write (kept.frames[i], error);
+        ok = ok && encoder.finish (error);
+        if (! ok && ! failed)
+        {
+            failed = true;
+            state.SkipWithError (error.c_str());
+        }
+    });
+}
+
 void render_ratios (benchmark::State& state)
 {
     korva_render::render_options options;
@@ -148,7 +186,6 @@ void render_ratios (benchmark::State& state)
     std::atomic<bool> stop { false };
     const auto folder = std::filesystem::temp_directory_path() / ("korva-render-bench-" + std::to_string (getpid()));
     std::filesystem::create_directories (folder);
-    const auto video = (folder / "v.mp4").string();
 
     bool failed = false;
     auto render = [&] (korva_render::frame_sink& sink, korva_render::render_options o) {
@@ -171,32 +208,13 @@ void render_ratios (benchmark::State& state)
         korva_render::png_frames files (png_options.output);
         png = seconds_of ([&] { render (files, png_options); });
 
-        auto video_options = options;
-        video_options.output = video;
-        video_options.kind = korva_render::output_kind::video;
+        const auto video_options = video_options_of (options, folder);
         {
             korva_render::video_output encoder (video_options);
             rendered_video = seconds_of ([&] { render (encoder, video_options); });
         }
 
-        // The same frames, kept in memory, then ffmpeg alone with the same
-        // arguments, fed them as fast as it takes them.
-        keep_frames kept;
-        render (kept, options);
-        std::filesystem::remove (video);
-        ffmpeg_alone = seconds_of ([&] {
-            korva_render::video_output encoder (video_options);
-            std::string error;
-            bool ok = encoder.open (options.width, options.height, options.fps.rounded(), error);
-            for (size_t i = 0; ok && i < kept.frames.size(); ++i)
-                ok = encoder.write (kept.frames[i], error);
-            ok = ok && encoder.finish (error);
-            if (! ok && ! failed)
-            {
-                failed = true;
-                state.SkipWithError (error.c_str());
-            }
-        });
+        ffmpeg_alone = encoder_alone (state, options, video_options, failed);
     }
     std::filesystem::remove_all (folder);
 
@@ -218,6 +236,90 @@ BENCHMARK (render_ratios)
     ->Args ({ 640, 480, 30 })->Args ({ 640, 480, 60 })
     ->Args ({ 1280, 960, 30 })->Args ({ 1280, 960, 60 })
     ->Args ({ 1920, 1080, 30 })->Args ({ 1920, 1080, 60 })
+    ->Unit (benchmark::kSecond)->Iterations (1)->UseRealTime();
+
+/** Sets the processors every thread of this process may run on; threads
+    made later take their maker's. */
+void run_this_process_on (const cpu_set_t& cpus)
+{
+    for (const auto& task : std::filesystem::directory_iterator ("/proc/self/task"))
+        sched_setaffinity ((pid_t) std::stoi (task.path().filename().string()), sizeof cpus, &cpus);
+}
+
+/** A video's time against ffmpeg alone where the drawing does not share the
+    encoder's cores, as on a machine whose OpenGL has a graphics card of its
+    own: the drawing on the first core (all of this process, Mesa's threads
+    with it), ffmpeg on the second, alone and in the render, through a
+    small script that starts it there. */
+void render_video_on_own_cores (benchmark::State& state)
+{
+    cpu_set_t all {};
+    sched_getaffinity (0, sizeof all, &all);
+    if (CPU_COUNT (&all) < 2)
+    {
+        state.SkipWithError ("needs two cores");
+        return;
+    }
+    size_t first = 0;
+    while (! CPU_ISSET (first, &all))
+        ++first;
+    size_t second = first + 1;
+    while (! CPU_ISSET (second, &all))
+        ++second;
+
+    const auto folder = std::filesystem::temp_directory_path() / ("korva-render-bench-cores-" + std::to_string (getpid()));
+    std::filesystem::create_directories (folder);
+    const auto encoder_script = folder / "ffmpeg-on-its-core";
+    {
+        std::FILE* script = std::fopen (encoder_script.c_str(), "w");
+        std::fprintf (script, "#!/bin/sh\nexec taskset -c %zu ffmpeg \"$@\"\n", second);
+        std::fclose (script);
+        std::filesystem::permissions (encoder_script, std::filesystem::perms::owner_all);
+    }
+
+    // Eight seconds: the encoder holds back its first frames until it has
+    // seen the next 40 (x264's look-ahead at "medium"), which the drawing
+    // on one core makes it wait for at the start; in two seconds that wait
+    // would be most of the render.
+    korva_render::render_options options;
+    options.input = circle_file (8);
+    options.width = (int) state.range (0);
+    options.height = (int) state.range (1);
+    options.fps = korva_render::frame_rate { (int) state.range (2), 1 };
+    options.sets = { { "xy", "On" } };
+    options.overwrite = true;
+    options.ffmpeg = encoder_script.string();
+    auto video_options = video_options_of (options, folder);
+
+    cpu_set_t drawing_core {};
+    CPU_SET (first, &drawing_core);
+    run_this_process_on (drawing_core);
+    bool failed = false;
+    spent rendered_video, ffmpeg_alone;
+    for (auto _ : state)
+    {
+        std::atomic<bool> stop { false };
+        korva_render::video_output encoder (video_options);
+        rendered_video = seconds_of ([&] {
+            const auto result = korva_render::run_render (video_options, encoder, stop, {});
+            if (result.exit_code != 0 && ! failed)
+            {
+                failed = true;
+                state.SkipWithError (result.message.c_str());
+            }
+        });
+        ffmpeg_alone = encoder_alone (state, options, video_options, failed);
+    }
+    run_this_process_on (all);
+    std::filesystem::remove_all (folder);
+
+    state.counters["video_s"] = rendered_video.wall;
+    state.counters["ffmpeg_alone_s"] = ffmpeg_alone.wall;
+    state.counters["video_over_ffmpeg"] = rendered_video.wall / ffmpeg_alone.wall;
+}
+BENCHMARK (render_video_on_own_cores)
+    ->ArgNames ({ "width", "height", "fps" })
+    ->Args ({ 640, 480, 30 })->Args ({ 1280, 960, 30 })->Args ({ 1920, 1080, 30 })
     ->Unit (benchmark::kSecond)->Iterations (1)->UseRealTime();
 } // namespace
 
