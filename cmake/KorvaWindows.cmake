@@ -4,11 +4,11 @@
 # standalone program's audio is JUCE's default there, WASAPI and DirectSound.
 # (The files' resources are in packaging/windows.)
 
-# png and jpeg, built for mingw from Debian's source packages by
+# png, jpeg and deflate, built for mingw from Debian's source packages by
 # scripts/build-windows-image-libs into this folder; zlib is the mingw
 # sysroot's.
 set(KORVA_WINDOWS_LIBS_DIR "${CMAKE_BINARY_DIR}/image-libs" CACHE PATH
-  "Where build-windows-image-libs put libpng and libjpeg for mingw")
+  "Where build-windows-image-libs put libpng, libjpeg and libdeflate for mingw")
 find_library(KORVA_PNG_LIBRARY NAMES libpng16.a PATHS ${KORVA_WINDOWS_LIBS_DIR}/lib NO_DEFAULT_PATH
   NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_library(KORVA_JPEG_LIBRARY NAMES libjpeg.a PATHS ${KORVA_WINDOWS_LIBS_DIR}/lib NO_DEFAULT_PATH
@@ -16,6 +16,12 @@ find_library(KORVA_JPEG_LIBRARY NAMES libjpeg.a PATHS ${KORVA_WINDOWS_LIBS_DIR}/
 find_library(KORVA_ZLIB_LIBRARY NAMES libz.a REQUIRED)
 target_include_directories(Korva SYSTEM PUBLIC ${KORVA_WINDOWS_LIBS_DIR}/include)
 target_link_libraries(Korva PUBLIC ${KORVA_PNG_LIBRARY} ${KORVA_JPEG_LIBRARY} ${KORVA_ZLIB_LIBRARY})
+# korva-render's PNG frames: libdeflate, built into the same folder.
+if(TARGET korva_render_core)
+  find_library(KORVA_DEFLATE_LIBRARY NAMES libdeflate.a PATHS ${KORVA_WINDOWS_LIBS_DIR}/lib NO_DEFAULT_PATH
+    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  target_link_libraries(korva_render_core PRIVATE ${KORVA_DEFLATE_LIBRARY})
+endif()
 
 # The C++ runtime, libgcc and winpthread go into each file, so that neither
 # needs a DLL of the toolchain next to it.
