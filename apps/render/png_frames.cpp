@@ -57,8 +57,8 @@ std::vector<std::uint8_t> encode_png (const std::uint8_t* rgba, int width, int h
     // Each row: filter "none", then R, G, B of every pixel. The moving grain
     // leaves little for a stronger level or the row filters to gain, while
     // they would cost more time than the drawing itself. The two large
-    // buffers are left unfilled until written: zeroing them first would
-    // cost as much as the conversion.
+    // buffers are not zeroed first: every byte of them that is used is
+    // written.
     const auto row_bytes = 1 + (size_t) width * 3;
     const auto raw_size = row_bytes * (size_t) height;
     const std::unique_ptr<std::uint8_t[]> rows (new std::uint8_t[raw_size]);
