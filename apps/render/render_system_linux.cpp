@@ -59,8 +59,9 @@ void give_way_to_the_drawing()
     // the drawing thread's set-up of a frame and the rasterizer's tiles)
     // and, against a drawing thread that wants the core, about a tenth of
     // it; once every frame buffer waits for it, the drawing sleeps and the
-    // writers have the cores. Against other programs it keeps its share:
-    // nice values weigh threads within the program's own group.
+    // writers have the cores. Against other programs it keeps its share
+    // where the kernel groups processes by session (Debian's default): nice
+    // values then weigh threads only within the program's own group.
     const auto thread = (id_t) gettid();
     errno = 0;
     const int now = getpriority (PRIO_PROCESS, thread);
