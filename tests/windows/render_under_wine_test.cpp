@@ -110,13 +110,14 @@ protected:
                              playback_test::circle (200.0, 48000));
     }
 
-    /** The renderer under wine, in the tests' wine prefix, on the test's
-        display (WGL needs one), with these variables besides wine's own; a
+    /** The renderer under wine (with the fixed address-space layout the
+        test scripts use), in the tests' wine prefix, on the test's display
+        (WGL needs one), with these variables besides wine's own; a
         run that hangs is ended after five minutes. */
     run_setup under_wine (std::vector<std::string> environment = {})
     {
         run_setup setup;
-        setup.wrapper = { "timeout", "-k", "10", "300", "/usr/lib/wine/wine64" };
+        setup.wrapper = { "timeout", "-k", "10", "300", KORVA_WINE };
         setup.program = (program_dir / "korva-render.exe").string();
         setup.environment = { "WINEPREFIX=" KORVA_WINE_PREFIX, "WINESERVER=/usr/lib/wine/wineserver64", "WINEARCH=win64",
                               "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml=" };

@@ -158,10 +158,11 @@ TEST (ChildProcess, ChildReadsBackTheSameArgumentVector)
     };
     for (const auto& c : cases)
     {
+        SCOPED_TRACE (c.front());
         std::vector<std::string> arguments { utf8 (stand_in) };
         arguments.insert (arguments.end(), c.begin(), c.end());
         korva::child_process child;
-        ASSERT_EQ (child.start (arguments), 0);
+        ASSERT_EQ (child.start (arguments), 0) << "system error " << GetLastError();
         EXPECT_EQ (child.wait(), 1);
         EXPECT_EQ (recorded_arguments (record.root), arguments);
     }
