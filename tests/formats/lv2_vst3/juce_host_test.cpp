@@ -375,6 +375,24 @@ void size_the_lv2_holder (const juce::Component& host_window, const juce::Compon
             c->setSize (editor.getWidth(), editor.getHeight());
 }
 
+/** Deletes an editor the host has taken out of its window once the host has
+    handled what that window's going brought and every call queued until
+    then has run. JUCE 7.0.5's XEmbed component, which holds an LV2 editor in
+    the host's window, answers a ConfigureNotify of the window it embeds
+    (such as the one sizing the holder causes) with a queued call that keeps
+    a bare pointer to itself. Under load that event can reach the host late,
+    with the X events of the window's closing; deleted before its call ran,
+    the component leaves the call to run on freed memory. */
+void delete_once_the_host_settles (std::unique_ptr<juce::AudioProcessorEditor>& editor)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    auto ran = std::make_shared<std::atomic<bool>> (false);
+    juce::MessageManager::callAsync ([ran] { *ran = true; });
+    korva_test::wait_until ([&] { return ran->load(); },
+                            [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (10); }, 30.0);
+    editor.reset();
+}
+
 /** A click with the display's real pointer on the scope opens the plug-in's
     settings window; a second one, beside it, closes it again. */
 void click_open_and_closed_the_settings_window (const juce::Component& content)
@@ -480,7 +498,7 @@ TEST_P (KorvaHosted, EditorDrawsTheScopeInTheHostsWindowAgainAndAgain)
                 << "no frame after the click";
             window.clearContentComponent();
         }
-        editor.reset();
+        delete_once_the_host_settles (editor);
         juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
     }
 }
@@ -544,25 +562,28 @@ TEST_P (KorvaHosted, ReopenedEditorLeavesTheProjectUnchangedUntilTheUserActs)
     {
         std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
         ASSERT_NE (editor, nullptr);
-        editor_window window (editor.get());
-        if (format == "LV2")
         {
+            editor_window window (editor.get());
+            if (format == "LV2")
+            {
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+                size_the_lv2_holder (window, *editor);
+            }
+            ASSERT_TRUE (run_editor_frames (*plugin, window, 3));
+            const auto scope = window.getContentComponent()->getScreenBounds().reduced (12);
+            pointer.move_to (scope.getX(), scope.getY());
             juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
-            size_the_lv2_holder (window, *editor);
+            pointer.press();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+            pointer.release();
+            ASSERT_TRUE (korva_test::wait_until ([&] { return pointer.find_window ("Korva Settings").has_value(); },
+                                                 [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (50); }, 20.0))
+                << "a click on the scope showed no settings window";
+            ASSERT_TRUE (run_editor_frames (*plugin, window, 45));
+            plugin->getStateInformation (saved);
+            window.clearContentComponent();
         }
-        ASSERT_TRUE (run_editor_frames (*plugin, window, 3));
-        const auto scope = window.getContentComponent()->getScreenBounds().reduced (12);
-        pointer.move_to (scope.getX(), scope.getY());
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
-        pointer.press();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
-        pointer.release();
-        ASSERT_TRUE (korva_test::wait_until ([&] { return pointer.find_window ("Korva Settings").has_value(); },
-                                             [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (50); }, 20.0))
-            << "a click on the scope showed no settings window";
-        ASSERT_TRUE (run_editor_frames (*plugin, window, 45));
-        plugin->getStateInformation (saved);
-        window.clearContentComponent();
+        delete_once_the_host_settles (editor);
     }
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
 
@@ -588,42 +609,45 @@ TEST_P (KorvaHosted, ReopenedEditorLeavesTheProjectUnchangedUntilTheUserActs)
     {
         std::unique_ptr<juce::AudioProcessorEditor> editor (reopened->createEditorIfNeeded());
         ASSERT_NE (editor, nullptr);
-        editor_window window (editor.get());
-        if (format == "LV2")
         {
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
-            size_the_lv2_holder (window, *editor);
-        }
-        EXPECT_TRUE (korva_test::wait_until ([&] { return pointer.find_window ("Korva Settings").has_value(); },
-                                             [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (50); }, 20.0))
-            << "the settings window did not come back";
-        // Well past the first second, after which the settings window
-        // remembers where it is moved to.
-        ASSERT_TRUE (run_editor_frames (*reopened, window, 60));
-        EXPECT_EQ (notes.state_changes.load(), 0) << "reopening told the host that the project changed";
-        EXPECT_EQ (notes.values_sent.load(), 0) << "reopening sent parameter values to the host";
+            editor_window window (editor.get());
+            if (format == "LV2")
+            {
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+                size_the_lv2_holder (window, *editor);
+            }
+            EXPECT_TRUE (korva_test::wait_until ([&] { return pointer.find_window ("Korva Settings").has_value(); },
+                                                 [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (50); }, 20.0))
+                << "the settings window did not come back";
+            // Well past the first second, after which the settings window
+            // remembers where it is moved to.
+            ASSERT_TRUE (run_editor_frames (*reopened, window, 60));
+            EXPECT_EQ (notes.state_changes.load(), 0) << "reopening told the host that the project changed";
+            EXPECT_EQ (notes.values_sent.load(), 0) << "reopening sent parameter values to the host";
 
-        // The user closes the settings window with a click on the scope:
-        // that is a change the host must hear of.
-        const auto settings = pointer.find_window ("Korva Settings");
-        ASSERT_TRUE (settings.has_value());
-        const juce::Rectangle<int> covered (settings->x, settings->y, settings->width, settings->height);
-        const auto scope = window.getContentComponent()->getScreenBounds().reduced (12);
-        std::optional<juce::Point<int>> free_corner;
-        for (auto corner : { scope.getTopLeft(), scope.getTopRight(), scope.getBottomLeft(), scope.getBottomRight() })
-            if (! free_corner && ! covered.contains (corner))
-                free_corner = corner;
-        ASSERT_TRUE (free_corner.has_value());
-        pointer.move_to (free_corner->x, free_corner->y);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
-        pointer.press();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
-        pointer.release();
-        EXPECT_TRUE (run_editor_frames (*reopened, window, 1) && korva_test::wait_until (
-            [&] { return notes.state_changes.load() > 0; },
-            [&] { run_editor_frames (*reopened, window, 1); }, 30.0))
-            << "closing the settings window by a click did not tell the host";
-        window.clearContentComponent();
+            // The user closes the settings window with a click on the scope:
+            // that is a change the host must hear of.
+            const auto settings = pointer.find_window ("Korva Settings");
+            ASSERT_TRUE (settings.has_value());
+            const juce::Rectangle<int> covered (settings->x, settings->y, settings->width, settings->height);
+            const auto scope = window.getContentComponent()->getScreenBounds().reduced (12);
+            std::optional<juce::Point<int>> free_corner;
+            for (auto corner : { scope.getTopLeft(), scope.getTopRight(), scope.getBottomLeft(), scope.getBottomRight() })
+                if (! free_corner && ! covered.contains (corner))
+                    free_corner = corner;
+            ASSERT_TRUE (free_corner.has_value());
+            pointer.move_to (free_corner->x, free_corner->y);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+            pointer.press();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+            pointer.release();
+            EXPECT_TRUE (run_editor_frames (*reopened, window, 1) && korva_test::wait_until (
+                [&] { return notes.state_changes.load() > 0; },
+                [&] { run_editor_frames (*reopened, window, 1); }, 30.0))
+                << "closing the settings window by a click did not tell the host";
+            window.clearContentComponent();
+        }
+        delete_once_the_host_settles (editor);
     }
     reopened->removeListener (&notes);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
